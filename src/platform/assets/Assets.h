@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+namespace velmora {
+
+class Material;
+class Mesh;
+class ModelTemplate;
+class Texture;
+
+using MaterialPtr = std::shared_ptr<Material>;
+using MeshPtr = std::shared_ptr<Mesh>;
+using TemplatePtr = std::shared_ptr<ModelTemplate>;
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QUrl>
+
+#include "platform/assets/Assets.h"
+
+namespace velmora {
+
+/// A picture for a material or a control. It never changes; a new picture is a new texture.
+///
+/// Texture coordinate (0, 0) is the picture's bottom left corner.
+class Texture {
+public:
+    struct Sampling {
+        bool mipmaps = true;
+        bool repeat = true;
+        /// The values are data, such as normals, and not sRGB colours.
+        bool linear = false;
+    };
+
+    /// The file is decoded whenever its pixels are asked for, and not before.
+    static TexturePtr FromFile(QString path);
+    static TexturePtr FromEncoded(QByteArray bytes);
+    static TexturePtr FromImage(QImage image, Sampling sampling);
+    /// The live texture that a Url() names, for an image provider.
+    static TexturePtr FromUrlId(const QString& id);
+    static constexpr auto kImageProvider = "texture";
+
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    /// A picture that cannot be decoded logs an error and reads as one grey pixel.
+    QImage Pixels() const;
+    const Sampling& GetSampling() const { return sampling_; }
+    /// A source for a QML Image.
+    QUrl Url() const;
+
+private:
+    Texture();
+    static TexturePtr Create();
+
+    quint64 id_;
+    QString path_;
+    QByteArray encoded_;
+    QImage image_;
+    Sampling sampling_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,94 @@
+#include "platform/routine/Routine.h"
+
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/routine/RoutineRunner.h"
+#include "platform/scene/Clock.h"
+
+namespace velmora {
+
+struct RoutineHandle::Running {
+    const Entity* owner;
+    std::optional<Routine> routine;
+    RoutineState state;
+    bool executing = false;
+    bool stopped = false;
+
+    /// A routine that stops itself, or destroys its owner, runs on to its next wait.
+    void Stop() {
+        if (std::exchange(stopped, true) || executing) return;
+        routine.reset();
+    }
+};
+
+bool RoutineHandle::IsRunning() const {
+    const auto running = running_.lock();
+    return running && !running->stopped;
+}
+
+void RoutineHandle::Stop() {
+    if (const auto running = running_.lock()) running->Stop();
+}
+
+RoutineHandle RoutineRunner::Start(const Entity& owner, Routine routine) {
+    auto running = std::make_shared<RoutineHandle::Running>(&owner, std::move(routine));
+    running->routine->handle_.promise().state = &running->state;
+    running->state.waiting = running->routine->handle_;
+    running_.push_back(running);
+    Continue(*running);
+    return RoutineHandle(running);
+}
+
+void RoutineRunner::StopAll(const Entity& owner) {
+    for (const auto& running : std::vector(running_)) {
+        if (running->owner == &owner) running->Stop();
+    }
+}
+
+void RoutineRunner::Resume(RoutinePhase phase) {
+    for (const auto& running : std::vector(running_)) {
+        if (running->stopped || running->state.phase != phase) continue;
+        bool ready = false;
+        if (!Log::Guarded([&] { ready = running->state.ready(); })) running->Stop();
+        if (ready && !running->stopped) Continue(*running);
+    }
+    std::erase_if(running_, [](const auto& running) { return running->stopped; });
+}
+
+void RoutineRunner::Continue(RoutineHandle::Running& running) {
+    {
+        const BusyScope executing(running.executing);
+        running.state.waiting.resume();
+    }
+    if (const auto handle = running.routine->handle_; handle.done()) {
+        running.stopped = true;
+        Log::Guarded([&] { handle.promise().Rethrow(); });
+    }
+    if (running.stopped) running.routine.reset();
+}
+
+Wait Until(std::function<bool()> condition) { return {RoutinePhase::Update, std::move(condition)}; }
+
+Wait NextFrame() {
+    return Until([frame = Time().frame] { return Time().frame > frame; });
+}
+
+Wait EndOfFrame() {
+    return {RoutinePhase::EndOfFrame, [] { return true; }};
+}
+
+Wait NextPhysicsStep() {
+    const double next = (std::floor(Time().time / Clock::kPhysicsStep) + 1) * Clock::kPhysicsStep;
+    return Until([next, frame = Time().frame] { return Time().frame > frame && Time().time >= next; });
+}
+
+Wait Seconds(float seconds) {
+    return Until([end = Time().time + seconds] { return Time().time >= end; });
+}
+
+Wait RealSeconds(float seconds) {
+    return Until([end = Time().realTime + seconds] { return Time().realTime >= end; });
+}
+
+}  // namespace velmora

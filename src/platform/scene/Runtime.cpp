@@ -1,0 +1,116 @@
+#include "platform/scene/Runtime.h"
+
+namespace velmora {
+namespace {
+
+Runtime* current = nullptr;
+
+}  // namespace
+
+const Clock& Time() { return current->clock; }
+
+Runtime::Runtime() : scene_(std::make_unique<Scene>()) {
+    if (current) qFatal("There is a runtime already.");
+    current = this;
+    MakeRoot(kept_);
+    MakeRoot(scene_->root_);
+}
+
+Runtime::~Runtime() {
+    UnloadScene();
+    kept_.Retire();
+    current = nullptr;
+}
+
+Runtime& Runtime::Get() { return *current; }
+
+void Runtime::MakeRoot(Object& object) {
+    object.isSceneRoot_ = true;
+    object.RefreshActive();
+}
+
+void Runtime::RegisterScene(const QString& name, SceneFactory factory) { factories_[name] = std::move(factory); }
+
+void Runtime::LoadScene(const QString& name) {
+    if (!factories_.contains(name)) throw std::invalid_argument("There is no scene \"" + name.toStdString() + "\".");
+    pendingScene_ = name;
+}
+
+void Runtime::LoadSceneNow(const QString& name) {
+    LoadScene(name);
+    pendingScene_.reset();
+    UnloadScene();
+
+    scene_ = std::make_unique<Scene>();
+    scene_->name_ = name;
+    MakeRoot(scene_->root_);
+    creatingScene_ = true;
+    Log::Guarded([&] { factories_.at(name)(*scene_); });
+    creatingScene_ = false;
+    for (const auto& component : std::exchange(asleep_, {})) {
+        if (component) component->Reconcile();
+    }
+    Q_EMIT SceneLoaded();
+}
+
+void Runtime::UnloadScene() {
+    Q_EMIT SceneUnloading();
+    for (Object* object : scene_->root_.Children()) object->DestroyImmediate();
+    scene_->root_.Retire();
+    std::erase_if(awake_, [](Component* component) { return component->IsDestroyed(); });
+    FreeDestroyed();
+}
+
+bool Runtime::MayWake(Component& component) {
+    if (creatingScene_) asleep_.emplace_back(component);
+    return !creatingScene_;
+}
+
+void Runtime::Enlist(Component& component) { awake_.push_back(&component); }
+
+void Runtime::Step(float seconds) {
+    clock.Advance(seconds);
+    input.BeginFrame();
+    RunStarts();
+    RunUpdates(&Component::Update);
+    routines.Resume(RoutinePhase::Update);
+    tweens.Advance(clock);
+    // Whatever this frame has made so far must have started before it is drawn.
+    RunStarts();
+    RunUpdates(&Component::LateUpdate);
+    // Doomed objects go before the picture is taken too, so that none is drawn on top of its replacement.
+    FreeDestroyed();
+    Q_EMIT Draw();
+    routines.Resume(RoutinePhase::EndOfFrame);
+    FreeDestroyed();
+    if (pendingScene_) LoadSceneNow(QString(*pendingScene_));
+}
+
+// These loops count, because a step may wake further components.
+void Runtime::RunStarts() {
+    for (size_t i = 0; i < awake_.size(); ++i) {
+        Component& component = *awake_[i];
+        if (!component.running_ || std::exchange(component.started_, true)) continue;
+        Log::Guarded([&] { component.Start(); });
+    }
+}
+
+void Runtime::RunUpdates(void (Component::*step)()) {
+    for (size_t i = 0; i < awake_.size(); ++i) {
+        Component& component = *awake_[i];
+        if (component.running_ && component.started_) Log::Guarded([&] { (component.*step)(); });
+    }
+}
+
+void Runtime::FreeDestroyed() {
+    while (!doomed_.empty()) {
+        for (const auto& object : std::exchange(doomed_, {})) {
+            if (object) object->DestroyImmediate();
+        }
+    }
+    if (graveyard_.empty()) return;
+    std::erase_if(awake_, [](Component* component) { return component->IsDestroyed(); });
+    graveyard_.clear();
+}
+
+}  // namespace velmora

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <QQmlPropertyMap>
+
+#include "platform/input/Input.h"
+#include "platform/routine/RoutineRunner.h"
+#include "platform/scene/Clock.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Object.h"
+#include "platform/tween/Tween.h"
+
+namespace velmora {
+
+/// The loaded scene: its objects, and those of them that its QML binds to.
+class Scene {
+public:
+    const QString& Name() const { return name_; }
+    Object& Root() { return root_; }
+
+    /// Makes an object or control readable in QML as screen.<key>.
+    template <class T>
+    T& Expose(const QString& key, T& entity) {
+        screen_.insert(key, QVariant::fromValue<QObject*>(&entity));
+        return entity;
+    }
+    QQmlPropertyMap& Screen() { return screen_; }
+
+    /// The QML file that draws the scene's controls.
+    QString page;
+
+private:
+    friend class Runtime;
+    QString name_;
+    Object root_{"Scene"};
+    QQmlPropertyMap screen_;
+};
+
+/// Runs one scene at a time, frame by frame, with or without a window. There is one runtime in a process at a time.
+class Runtime : public QObject {
+    Q_OBJECT
+
+public:
+    using SceneFactory = std::function<void(Scene&)>;
+
+    Runtime();
+    ~Runtime() override;
+    static Runtime& Get();
+
+    /// The factory creates and wires the scene's objects. Nothing wakes before it has returned; then the components
+    /// wake in the order in which it created them.
+    void RegisterScene(const QString& name, SceneFactory factory);
+    /// Replaces the scene at the end of the frame. An unknown name is an error and changes nothing.
+    void LoadScene(const QString& name);
+    /// Not from inside a frame.
+    void LoadSceneNow(const QString& name);
+    Scene& ActiveScene() { return *scene_; }
+    /// The parent of the objects that outlive scenes.
+    Object& Kept() { return kept_; }
+
+    /// Runs one frame: input, starts, update, routines and tweens, late update, draw, end-of-frame routines,
+    /// deferred destruction, a pending scene load.
+    void Step(float seconds);
+
+    Clock clock;
+    Input input;
+    RoutineRunner routines;
+    TweenRunner tweens;
+    /// The window in logical pixels, the unit of all pointer positions.
+    Vec2 screenSize{1280, 800};
+
+Q_SIGNALS:
+    /// The frame's state is final; views mirror it now.
+    void Draw();
+    void SceneUnloading();
+    void SceneLoaded();
+
+private:
+    friend class Component;
+    friend class Object;
+
+    bool MayWake(Component& component);
+    void Enlist(Component& component);
+    void DestroyLater(Object& object) { doomed_.emplace_back(object); }
+    void Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
+
+    static void MakeRoot(Object& object);
+    void RunStarts();
+    void RunUpdates(void (Component::*step)());
+    void FreeDestroyed();
+    void UnloadScene();
+
+    std::map<QString, SceneFactory> factories_;
+    std::unique_ptr<Scene> scene_;
+    Object kept_{"Kept"};
+    std::optional<QString> pendingScene_;
+    bool creatingScene_ = false;
+    std::vector<Ref<Component>> asleep_;
+    std::vector<Component*> awake_;
+    std::vector<Ref<Object>> doomed_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+};
+
+}  // namespace velmora
