@@ -59,6 +59,7 @@ public:
 
 private:
     glm::ivec2 Waves(float length) const;
+    int Octaves(float length) const;
     float Banding(glm::vec2 at) const;
     glm::vec3 CrystalColour(const Cells::Hit& crystal, float bias) const;
     glm::vec3 WithOvoids(glm::vec3 colour, glm::vec2 at, float& flakeShare) const;

@@ -15,13 +15,23 @@ namespace {
 
 using Shader = std::function<glm::vec3(glm::vec2)>;
 
-/// Samples once a pixel and then softens slightly, as a lens would; that hides the steps in the crystals' borders.
-QImage Render(int side, const Shader& shade) {
-    std::vector<glm::vec3> samples;
-    samples.reserve(side * side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) samples.push_back(shade(glm::vec2(x, y) / float(side)));
+std::vector<glm::vec3> Sample(int side, const Shader& shade) {
+    constexpr int kRowsInJob = 512;
+    std::vector<glm::vec3> samples(side * side);
+    std::vector<std::future<void>> jobs;
+    for (int first = 0; first < side; first += kRowsInJob) {
+        jobs.push_back(std::async(std::launch::async, [&, first] {
+            for (int y = first; y < std::min(first + kRowsInJob, side); ++y)
+                for (int x = 0; x < side; ++x) samples[y * side + x] = shade(glm::vec2(x, y) / float(side));
+        }));
+    }
+    for (auto& job : jobs) job.get();
+    return samples;
+}
 
+/// Softens slightly, as a lens would, which hides the steps in the crystals' borders.
+QImage Render(int side, const Shader& shade) {
+    const std::vector<glm::vec3> samples = Sample(side, shade);
     const auto sample = [&](int x, int y) { return samples[(y + side) % side * side + (x + side) % side]; };
     QImage image(side, side, QImage::Format_RGB32);
     for (int y = 0; y < side; ++y) {
