@@ -79,7 +79,7 @@ void Runtime::Step(float seconds) {
     RunStarts();
     RunUpdates(&Component::LateUpdate);
     // Doomed objects go before the picture is taken too, so that none is drawn on top of its replacement.
-    FreeDestroyed();
+    DestroyDoomed();
     Q_EMIT Draw();
     routines.Resume(RoutinePhase::EndOfFrame);
     FreeDestroyed();
@@ -102,13 +102,18 @@ void Runtime::RunUpdates(void (Component::*step)()) {
     }
 }
 
-void Runtime::FreeDestroyed() {
+void Runtime::DestroyDoomed() {
     while (!doomed_.empty()) {
         for (const auto& object : std::exchange(doomed_, {})) {
             if (object) object->DestroyImmediate();
         }
     }
+}
+
+void Runtime::FreeDestroyed() {
+    DestroyDoomed();
     if (graveyard_.empty()) return;
+    Q_EMIT Freeing();
     std::erase_if(awake_, [](Component* component) { return component->IsDestroyed(); });
     graveyard_.clear();
 }

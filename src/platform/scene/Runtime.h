@@ -75,6 +75,8 @@ public:
 Q_SIGNALS:
     /// The frame's state is final; views mirror it now.
     void Draw();
+    /// The memory of destroyed objects is about to be freed.
+    void Freeing();
     void SceneUnloading();
     void SceneLoaded();
 
@@ -90,6 +92,7 @@ private:
     static void MakeRoot(Object& object);
     void RunStarts();
     void RunUpdates(void (Component::*step)());
+    void DestroyDoomed();
     void FreeDestroyed();
     void UnloadScene();
 

@@ -1,0 +1,37 @@
+#include "builder/AddsManager.h"
+
+#include "common/StaticMethods.h"
+
+namespace velmora {
+
+void AddsManager::Awake() { addsToggle->Owner().SetActive(_builder->Company().addsEnable); }
+
+void AddsManager::Start() {
+    if (!_builder->Company().addsEnable) return;
+    addsToggle->SetOn(false);
+    if (std::exchange(Builder::lastAddsState, Builder::kAddsOff) > Builder::kAddsOff) addsToggle->SetOn(true);
+}
+
+void AddsManager::SwitchAdds() {
+    for (AddSlot slot : kAddSlots) {
+        if (Object* root = StaticMethods::FindFirstChildByTag(*_builder->_parent, Tags::kAddPin[slot]))
+            UpdateAdds(*root, slot);
+    }
+}
+
+void AddsManager::UpdateAdds(Object& root, AddSlot slot) {
+    const bool shown = addsToggle->IsOn() && _builder->addsAvailable;
+    for (Object* child : root.Children()) {
+        if (child->tag != Tags::kSideAdd) continue;
+        Log::Info(child->name);
+        child->SetActive(shown);
+        _builder->realAdd[slot] = shown && Builder::addTypes[slot] != Builder::kNoAdd;
+    }
+}
+
+void AddsManager::ResetAddsIndex() {
+    std::ranges::replace(Builder::addTypes, Builder::kNoAdd, 0);
+    if (addsToggle->IsOn()) _builder->RefreshAdds();
+}
+
+}  // namespace velmora

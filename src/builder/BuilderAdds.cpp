@@ -1,0 +1,121 @@
+#include "builder/AddsManager.h"
+#include "builder/Builder.h"
+#include "builder/PartHandler.h"
+#include "builder/SurfaceSnap.h"
+#include "common/StaticMethods.h"
+#include "platform/Lists.h"
+#include "platform/assets/ModelTemplate.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kSnapDistance = 2;
+const PerAddSlot<QString> kSlovakSides{"nalavo", "napravo", "v strede"};
+
+}  // namespace
+
+bool Builder::IsAddsToggleOn() const {
+    return _addsManager && _addsManager->addsToggle && _addsManager->addsToggle->IsOn();
+}
+
+void Builder::FindAddPins() {
+    for (AddSlot slot : kAddSlots) {
+        addPins[slot] = StaticMethods::FindFirstChildByTag(*_parent, Tags::kAddPin[slot]);
+        if (addPins[slot]) continue;
+        addInstances[slot] = nullptr;
+        Log::Info(kAddSlotNames[slot].toLower() + " add destroyed");
+    }
+}
+
+void Builder::RefreshAdds() {
+    for (AddSlot slot : kAddSlots) ChangeAdd(slot, addTypes[slot]);
+}
+
+void Builder::ChangeAdd(AddSlot slot, int index) {
+    if (slot == AddSlot::Center && Company().AddsCenter().empty()) return;
+    addTypes[slot] = index;
+    EntryOrFirst(Company().Adds(slot), addTypes[slot], "Adds" + kAddSlotNames[slot]);
+    slot == AddSlot::Center ? ReplaceCenterAdd() : ChangeSideAdd(slot);
+}
+
+Object* Builder::InstantiateAdd(AddSlot slot) {
+    const auto* entry = EntryAt(Company().Adds(slot), addTypes[slot]);
+    addInstances[slot] = entry && addPins[slot] && addsAvailable ? Instantiate((*entry)->Add, *addPins[slot]) : nullptr;
+    NoteAddShown(slot, addInstances[slot] != nullptr);
+    return addInstances[slot];
+}
+
+void Builder::NoteAddShown(AddSlot slot, bool shown) {
+    realAdd[slot] = shown && addTypes[slot] != kNoAdd;
+    Log::Info((realAdd[slot] ? "Doplnky " : "Ziadne doplnky ") + kSlovakSides[slot]);
+}
+
+void Builder::ChangeSideAdd(AddSlot slot) {
+    if (addInstances[slot]) addInstances[slot]->DestroyImmediate();
+    Object* add = InstantiateAdd(slot);
+    if (!add) return;
+    SeatSideAdd(slot, *add);
+    add->SetLocalRotation(kNoRotation);
+    ChangeBottomAdds();
+    PaintAdds();
+    if (!realAdd[slot]) return;
+
+    Vec3& carried = slot == AddSlot::Left ? StaticMethods::tempAddLeftPosition : StaticMethods::tempAddRightPosition;
+    if (IsArScene()) add->SetLocalPosition(carried);
+    carried = add->LocalPosition();
+    addsUpdateEvent();
+}
+
+Vec3 Builder::AddOffset(AddSlot slot) const {
+    if (!isMemorialInScene) return kZero;
+    const auto& grave = *currentGraveDescription;
+    const auto& memorial = *currentMemorialDescription;
+    const float x = grave.noOffestX ? 0 : memorial.addOffsetX;
+    return {slot == AddSlot::Left ? -x : x, grave.noOffestY ? 0 : -memorial.addOffsetY,
+            grave.noOffestZ ? 0 : -memorial.addOffsetZ};
+}
+
+void Builder::SeatSideAdd(AddSlot slot, Object& add) {
+    const QString side = kAddSlotNames[slot].toLower();
+    const Object* graveOverride = StaticMethods::FindFirstChildByTag(*_parent, Tags::kAddPinOverride[slot]);
+    const Object* memorialOverride =
+        _memorial ? StaticMethods::FindFirstChildByTag(*_memorial, Tags::kAddPinOverride[slot]) : nullptr;
+    if (slot == AddSlot::Right)
+        Log::Info("Right memorial override:" + (memorialOverride ? memorialOverride->name : QString()));
+
+    add.SetLocalPosition(pinsHaveOverride ? kZero : AddOffset(slot));
+    if (const Object* pin = memorialOverride ? memorialOverride : graveOverride; pin && pinsHaveOverride) {
+        add.SetPosition(pin->Position());
+    }
+
+    const auto* footprint = add.Get<BoxCollider>();
+    if (!footprint) return Log::Warning("[Builder] The add " + add.name + " has no box collider to be set down by.");
+    const auto snap = [&] { return SnapToSurface(add, *footprint, -kUp, kSnapDistance, bottomSnapLayer); };
+    if (snap()) return Log::Info("Snap surface found for " + side + (pinsHaveOverride ? " pin override" : " add"));
+    if (pinsHaveOverride || !graveOverride) return Log::Info("No Snap Surface");
+
+    add.SetPosition(graveOverride->Position());
+    Log::Info("Use pin override for " + side + " add");
+    if (!snap()) Log::Warning("Fallback override also failed to snap.");
+}
+
+void Builder::ReplaceCenterAdd() {
+    if (addInstances[AddSlot::Center]) addInstances[AddSlot::Center]->Destroy();
+    if (Object* add = InstantiateAdd(AddSlot::Center)) {
+        add->SetLocalRotation(kNoRotation);
+        PaintAdds();
+    }
+    addsUpdateEvent();
+}
+
+void Builder::PaintAdds() {
+    ChangeMaterialSeptenary(MaterialSeptenaryType);
+    ChangeMaterialSeptenary2(MaterialSeptenary2Type);
+}
+
+void Builder::ChangeBottomAdds() {
+    if (_partHandler) _partHandler->AddsBottomChange();
+    if (_partHandlerExtended) _partHandlerExtended->AddsBottomChangeExtended();
+}
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+#include "platform/content/AssetLibrary.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include "platform/assets/Material.h"
+#include "platform/assets/ModelTemplate.h"
+#include "platform/assets/Texture.h"
+#include "platform/content/ContentReader.h"
+
+namespace velmora {
+namespace {
+
+template <class Asset, class Load>
+std::shared_ptr<Asset> Shared(std::map<QString, std::weak_ptr<Asset>>& cache, const QString& path, Load load) {
+    const QString key = QDir::cleanPath(path);
+    auto asset = cache[key].lock();
+    if (!asset) cache[key] = asset = load();
+    return asset;
+}
+
+PropertyBlock::Value ReadMaterialProperty(const QString& name, const ContentReader& value) {
+    if (name.endsWith("_ST")) return value.As<Vec4>();
+    if (name.endsWith("Color")) return value.As<Color>();
+    if (name.endsWith("Tex") || name.endsWith("Map")) return value.As<TexturePtr>();
+    return value.As<float>();
+}
+
+}  // namespace
+
+AssetLibrary::AssetLibrary(const QString& folder, ComponentRegistry components)
+    : folder_(QFileInfo::exists(folder) ? QFileInfo(folder).canonicalFilePath() : folder),
+      components_(std::move(components)) {}
+
+QString AssetLibrary::Locate(const QString& path) const {
+    const QString root = folder_.absolutePath() + '/';
+    const QFileInfo file(QDir::cleanPath(folder_.absoluteFilePath(path)));
+    // The canonical path follows symbolic links, which could lead out as well.
+    const QString real = file.exists() ? file.canonicalFilePath() : file.filePath();
+    if (QDir::isAbsolutePath(path) || !real.startsWith(root)) {
+        throw ContentError(path, {}, "the path leaves the content folder");
+    }
+    if (!file.isFile()) throw ContentError(path, {}, "no such file in " + folder_.path());
+    return real;
+}
+
+QByteArray AssetLibrary::ReadBytes(const QString& path) const {
+    QFile file(Locate(path));
+    if (!file.open(QIODevice::ReadOnly)) throw ContentError(path, {}, file.errorString());
+    return file.readAll();
+}
+
+ContentReader AssetLibrary::ReadJson(const QString& path) {
+    return ContentReader::Parse(*this, path, {}, ReadBytes(path));
+}
+
+TexturePtr AssetLibrary::GetTexture(const QString& path) {
+    return Shared(textures_, path, [&] {
+        if (allowMissingPictures && !folder_.exists(path)) return Texture::FromFile(folder_.absoluteFilePath(path));
+        const QString file = Locate(path);
+        if (!QImageReader(file).canRead()) throw ContentError(path, {}, "not a readable picture");
+        return Texture::FromFile(file);
+    });
+}
+
+MaterialPtr AssetLibrary::GetMaterial(const QString& path) {
+    return Shared(materials_, path, [&] {
+        const ContentReader file = ReadJson(path);
+        auto material = std::make_shared<Material>();
+        material->name = QFileInfo(path).baseName();
+        for (const auto& [name, value] : file.Members()) {
+            if (name != "shader") material->Set(name, ReadMaterialProperty(name, value));
+        }
+        file.Read("shader", material->shader);
+        if (!QStringList{"Standard", "Transparent", "Unlit"}.contains(material->shader)) {
+            file["shader"].Fail("unknown shader \"" + material->shader + '"');
+        }
+        return material;
+    });
+}
+
+TemplatePtr AssetLibrary::GetTemplate(const QString& path) {
+    return Shared(templates_, path, [&] {
+        Locate(path);
+        auto model = std::make_shared<ModelTemplate>(shared_from_this(), path);
+        unloaded_.push_back(model);
+        return model;
+    });
+}
+
+void AssetLibrary::LoadTemplates() {
+    while (!unloaded_.empty()) {
+        for (const auto& entry : std::exchange(unloaded_, {})) {
+            if (const auto model = entry.lock()) model->Load();
+        }
+    }
+}
+
+}  // namespace velmora

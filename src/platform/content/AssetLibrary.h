@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+
+#include <QDir>
+
+#include "platform/assets/Assets.h"
+#include "platform/content/ComponentRegistry.h"
+
+namespace velmora {
+
+class ContentReader;
+
+/// The files of one content folder. An asset is shared by everyone who names the same path.
+///
+/// Every operation throws ContentError for a file that is missing, damaged or outside the folder.
+class AssetLibrary : public std::enable_shared_from_this<AssetLibrary> {
+public:
+    AssetLibrary(const QString& folder, ComponentRegistry components);
+
+    /// For the tool that makes the pictures.
+    bool allowMissingPictures = false;
+
+    const ComponentRegistry& Components() const { return components_; }
+
+    /// Where a file of the folder is on disk.
+    QString Locate(const QString& path) const;
+    QByteArray ReadBytes(const QString& path) const;
+    ContentReader ReadJson(const QString& path);
+
+    TexturePtr GetTexture(const QString& path);
+    MaterialPtr GetMaterial(const QString& path);
+    /// The file is read when the template is first used.
+    TemplatePtr GetTemplate(const QString& path);
+    /// Reads all templates named so far, and those that they name, to find a damaged one now.
+    void LoadTemplates();
+
+private:
+    QDir folder_;
+    ComponentRegistry components_;
+    std::map<QString, std::weak_ptr<Texture>> textures_;
+    std::map<QString, std::weak_ptr<Material>> materials_;
+    std::map<QString, std::weak_ptr<ModelTemplate>> templates_;
+    std::vector<std::weak_ptr<ModelTemplate>> unloaded_;
+};
+
+}  // namespace velmora

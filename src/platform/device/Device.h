@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+/// The machine that the app runs on.
+namespace velmora::Device {
+
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+inline constexpr bool kIsMobile = true;
+#else
+inline constexpr bool kIsMobile = false;
+#endif
+
+/// Keeps everything that the app writes below one folder; empty restores the user's usual folders.
+void SetDataRoot(const QString& folder);
+QString PreferencesFile();
+
+/// Frames to wait for the display's refresh; above 0 it outranks the target frame rate on a desktop.
+inline int vSyncCount = 1;
+inline int targetFrameRate = 60;
+/// The frames per second that follow from the two settings.
+double FrameRate(double displayRate);
+
+}  // namespace velmora::Device

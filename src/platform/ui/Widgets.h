@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+#include <QStringList>
+
+#include "platform/ui/Control.h"
+
+// The lower-case operations are what QML calls for the user; unlike the setters, they need a usable control.
+namespace velmora {
+
+/// Whether a setter raises the control's change event.
+enum class Notify { No, Yes };
+
+class Button : public Selectable {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void click();
+    Event<> onClick;
+};
+
+class Toggle : public Selectable {
+    Q_OBJECT
+    Q_PROPERTY(bool on READ IsOn NOTIFY Changed)
+
+public:
+    explicit Toggle(bool on = false) : on_(on) {}
+
+    bool IsOn() const { return on_; }
+    void SetOn(bool on, Notify notify = Notify::Yes);
+    Q_INVOKABLE void click();
+    Event<bool> onValueChanged;
+
+private:
+    bool on_;
+};
+
+class Slider : public Selectable {
+    Q_OBJECT
+    Q_PROPERTY(float value READ Value NOTIFY Changed)
+    Q_PROPERTY(float minValue READ MinValue NOTIFY Changed)
+    Q_PROPERTY(float maxValue READ MaxValue NOTIFY Changed)
+
+public:
+    float Value() const { return value_; }
+    float MinValue() const { return minValue_; }
+    float MaxValue() const { return maxValue_; }
+    /// The value is kept inside the range.
+    void SetValue(float value, Notify notify = Notify::Yes);
+    /// Pulls the value into the new range without raising the event.
+    void SetRange(float minValue, float maxValue);
+    Q_INVOKABLE void move(float value);
+    Event<float> onValueChanged;
+
+private:
+    float value_ = 0, minValue_ = 0, maxValue_ = 1;
+};
+
+class InputField : public Selectable {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ Text NOTIFY Changed)
+    Q_PROPERTY(bool password READ IsPassword NOTIFY Changed)
+
+public:
+    const QString& Text() const { return text_; }
+    void SetText(const QString& text, Notify notify = Notify::Yes);
+    bool IsPassword() const { return password_; }
+    void SetPassword(bool password) { Assign(password_, password); }
+
+    /// Takes the keyboard, with the caret at the end and nothing selected.
+    void Activate();
+    Q_INVOKABLE void edit(const QString& text);
+    Q_INVOKABLE void endEdit() { onEndEdit(text_); }
+    Event<QString> onValueChanged, onEndEdit;
+
+Q_SIGNALS:
+    void activated();
+
+private:
+    QString text_;
+    bool password_ = false;
+};
+
+class Dropdown : public Selectable {
+    Q_OBJECT
+    Q_PROPERTY(QStringList options READ Options NOTIFY optionsChanged)
+    Q_PROPERTY(int value READ Value NOTIFY Changed)
+
+public:
+    const QStringList& Options() const { return options_; }
+    void SetOptions(const QStringList& options);
+    int Value() const { return value_; }
+    /// The index is kept inside the options.
+    void SetValue(int index, Notify notify = Notify::Yes);
+    Q_INVOKABLE void choose(int index);
+    Event<int> onValueChanged;
+
+Q_SIGNALS:
+    void optionsChanged();
+
+private:
+    QStringList options_;
+    int value_ = 0;
+};
+
+/// A window on content that may be larger than it.
+class ScrollView : public Control {
+    Q_OBJECT
+    Q_PROPERTY(QPointF position READ Position NOTIFY positionSet)
+
+public:
+    /// How far the content is scrolled to the right and down.
+    QPointF Position() const { return position_; }
+    void SetPosition(QPointF position);
+    QSizeF ContentSize() const { return contentSize_; }
+    QSizeF ViewportSize() const { return viewportSize_; }
+
+    Q_INVOKABLE void reportPosition(QPointF position) { position_ = position; }
+    Q_INVOKABLE void reportSizes(QSizeF content, QSizeF viewport);
+    Event<> onResized;
+
+Q_SIGNALS:
+    void positionSet();
+
+private:
+    QPointF position_;
+    QSizeF contentSize_, viewportSize_;
+};
+
+}  // namespace velmora
