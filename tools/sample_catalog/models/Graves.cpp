@@ -7,7 +7,6 @@ namespace velmora {
 namespace {
 
 const Socket kSingleSocket{{0.5f, 0.62f, 0.76f, 0.88f}};
-const Socket kNarrowSocket{{0.5f, 0.62f, 0.76f}};
 const Socket kDoubleSocket{{0.62f, 0.76f, 0.88f, 1.2f, 1.4f, 1.58f}};
 const Socket kUrnSocket{{0.42f, 0.52f, 0.6f}, 0.17f, 0.07f};
 const Socket kLongUrnSocket{{0.5f, 0.62f}, 0.22f, 0.08f};
@@ -127,7 +126,7 @@ Node Ledger(const std::string& name, Plot plot) {
 }
 
 Node Elbe(const std::string& pad, const Json& edgings) {
-    auto grave = Open("Elbe", Plot::Single, Soil(), kNarrowSocket, 0.13f);
+    auto grave = Open("Elbe", Plot::Single, Soil(), kSingleSocket, 0.13f);
     grave.AddPaddedSidePins({0.26f, grave.headEnd + 0.15f}, "PartHandler", pad);
     std::vector<vec3> plants;
     for (const float z : {-0.25f, 0.25f, 0.75f})
@@ -175,10 +174,8 @@ Node Isar() {
                           .Line({grave.side, foot - kJoint})
                           .Line({0.68f, foot - kJoint})
                           .Curve({0.68f, 0.5f}, {0.42f, 0.16f}, {inner, 0.16f});
-    Outline other = half;
-    for (auto& point : other.points) point.x = -point.x;
     grave.Lay("CoverRight", "Main", half);
-    grave.Lay("CoverLeft", "Main", other);
+    grave.Lay("CoverLeft", "Main", half.Scaled({-1, 1}));
     grave.LayAcross("Foot", "Secondary", foot, grave.front);
     const float y = grave.bed;
     AddCushions(grave.root, {{-0.43f, y, 0.85f}, {0, y, 0.85f}, {0.43f, y, 0.85f}, {-0.21f, y, 0.5f}, {0.21f, y, 0.5f}},

@@ -7,12 +7,6 @@ namespace {
 constexpr float kThickness = 0.12f;
 constexpr float kUrnThickness = 0.09f;
 
-/// An outline drawn one unit wide and one unit high, brought to its true size.
-Outline Sized(Outline outline, vec2 size) {
-    for (auto& point : outline.points) point *= size;
-    return outline;
-}
-
 Outline Serpentine(vec2 size) {
     const float side = size.x / 2, shoulder = size.y - 0.1f * std::sqrt(size.x / 0.6f);
     return Outline({0.94f * side, 0})
@@ -37,11 +31,11 @@ Outline Arched(vec2 size, float rise) {
 }
 
 Outline Wave(vec2 size) {
-    return Sized(Outline({0.46f, 0})
-                     .Curve({0.5f, 0.25f}, {0.51f, 0.5f}, {0.49f, 0.76f})
-                     .Curve({0.15f, 0.7f}, {-0.05f, 1.08f}, {-0.46f, 0.98f})
-                     .Curve({-0.52f, 0.65f}, {-0.5f, 0.3f}, {-0.46f, 0}),
-                 size);
+    return Outline({0.46f, 0})
+        .Curve({0.5f, 0.25f}, {0.51f, 0.5f}, {0.49f, 0.76f})
+        .Curve({0.15f, 0.7f}, {-0.05f, 1.08f}, {-0.46f, 0.98f})
+        .Curve({-0.52f, 0.65f}, {-0.5f, 0.3f}, {-0.46f, 0})
+        .Scaled(size);
 }
 
 Outline Pointed(vec2 size) {
@@ -51,7 +45,7 @@ Outline Pointed(vec2 size) {
         .Mirror();
 }
 
-Outline Gabled(vec2 size) { return Sized(Outline({0.45f, 0}).Line({0.5f, 0.88f}).Line({0, 1}).Mirror(), size); }
+Outline Gabled(vec2 size) { return Outline({0.45f, 0}).Line({0.5f, 0.88f}).Line({0, 1}).Mirror().Scaled(size); }
 
 /// A Latin cross that stands on `foot`; `bar` is half the width of its beams.
 Outline Cross(float foot, float height, float bar) {
@@ -86,18 +80,26 @@ Node Heart(const std::string& name, vec2 size, float thickness) {
                            .Curve({0.5f, 1.02f}, {0.14f, 1.09f}, {0, 0.86f})
                            .Mirror();
     const Mesh cradle = Upright(Arched({0.8f * size.x, 0.17f * size.y}, 0.08f * size.y), thickness + 0.04f);
-    return Memorial(name, Upright(Sized(heart, size), thickness, 0.008f).Append(cradle));
+    return Memorial(name, Upright(heart.Scaled(size), thickness, 0.008f).Append(cradle));
 }
 
 Node OpenBook(const std::string& name, vec2 size, float lean) {
-    const float side = size.x / 2 - 0.015f;
-    const auto pages = Outline({side, 0})
-                           .Line({side - 0.015f, 0.032f})
-                           .Curve({0.6f * side, 0.036f}, {0.2f * side, 0.066f}, {0, 0.03f})
-                           .Mirror();
-    const Mesh binding =
-        Upright(Outline::Rectangle({-size.x / 2, 0}, {size.x / 2, size.y}), 0.04f).Moved({0, 0, -0.019f});
-    return Memorial(name, Slab(pages, 0, size.y - 0.015f, 0.003f), binding, lean);
+    const auto half = [](float width, float height) {
+        return Outline({0, 0})
+            .Line({width, 0})
+            .Line({width, 0.95f * height})
+            .Curve({0.65f * width, 0.93f * height}, {0.3f * width, 1.07f * height}, {0, 0.92f * height});
+    };
+    const float width = size.x / 2 - 0.022f;
+    Mesh pages;
+    for (const float side : {-1, 1}) {
+        const vec3 middle(side * width / 2, 0, 0);
+        const Mesh page = Upright(half(width, size.y - 0.022f).Scaled({side, 1}), 0.05f);
+        pages.Append(page.Moved(-1.15f * middle).Bent(-1.8f * width).Moved(1.15f * middle));
+    }
+    auto binding = half(size.x / 2, size.y);
+    binding.points.erase(binding.points.begin());
+    return Memorial(name, pages, Upright(binding.Mirror(), 0.055f).Moved({0, 0, -0.035f}), lean);
 }
 
 Node CrossOnTablet() {

@@ -66,6 +66,12 @@ Outline& Outline::Mirror() {
     return *this;
 }
 
+Outline Outline::Scaled(vec2 factors) const {
+    Outline scaled = *this;
+    for (auto& point : scaled.points) point *= factors;
+    return scaled;
+}
+
 Outline Outline::Rounded(float radius, bool closed) const {
     Outline rounded = *this;
     rounded.points.clear();

@@ -25,6 +25,7 @@ public:
     /// Completes a right half with its mirror image in x = 0.
     Outline& Mirror();
 
+    Outline Scaled(vec2 factors) const;
     /// The same line with every corner replaced by an arc.
     Outline Rounded(float radius, bool closed = true) const;
     /// The same closed line, running counter-clockwise or clockwise.

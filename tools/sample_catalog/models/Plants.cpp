@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-const Finish kLeaves{.name = "Leaves", .colour = {0.05f, 0.13f, 0.035f, 1}, .roughness = 0.6f};
+const Finish kLeaves{.name = "Leaves", .colour = {0.08f, 0.2f, 0.05f, 1}, .roughness = 0.6f};
 const Finish kPetals{.name = "Petals", .colour = {0.85f, 0.82f, 0.72f, 1}, .roughness = 0.7f};
 
 constexpr float kGoldenAngle = 137.508f;
@@ -44,8 +44,11 @@ Mesh Blossom(float radius) {
         const vec3 position = (outward + 0.3f * kAxisY) * reach * radius;
         return Vertex{position, normalize(kAxisY - 0.4f * reach * outward), {position.x, position.z}};
     };
-    for (int petal = 0; petal < 5; ++petal)
-        blossom.AddTriangle(at(0, 0), at(petal / 5.f, 1), at((petal + 0.8f) / 5, 1));
+    for (int petal = 0; petal < 5; ++petal) {
+        const auto edge = [&](float across, float reach) { return at((petal + across) / 5, reach); };
+        blossom.AddQuad(at(0, 0), edge(0.02f, 0.72f), edge(0.32f, 1), edge(0.68f, 1));
+        blossom.AddTriangle(at(0, 0), edge(0.68f, 1), edge(0.98f, 0.72f));
+    }
     return blossom;
 }
 
@@ -56,7 +59,7 @@ void AddCushions(Node& parent, const std::vector<vec3>& places, float radius) {
     Mesh green = Lathe(
         Outline({core, 0}).Line({0.87f * core, 0.5f * core}).Line({0.5f * core, 0.87f * core}).Line({0, core}), 10, 0);
     green.Append(Fan(Leaf(0.45f * radius, 0.28f * radius).Turned(-62, kAxisX).Moved({0, core, 0}), 72, 72));
-    const Mesh white = Fan(Blossom(0.13f * radius).Moved({0, 1.1f * radius, 0}), 26, 68);
+    const Mesh white = Fan(Blossom(0.13f * radius).Moved({0, 1.05f * radius, 0}), 26, 68);
 
     Mesh leaves, petals;
     float turn = 0;

@@ -90,10 +90,7 @@ std::vector<vec2> AddRim(Mesh& mesh, const Outline& ring, float thickness, float
     return inner;
 }
 
-Outline Flipped(Outline outline) {
-    for (auto& point : outline.points) point.y = -point.y;
-    return outline;
-}
+Outline Flipped(const Outline& outline) { return outline.Scaled({1, -1}); }
 
 }  // namespace
 
