@@ -3,7 +3,7 @@ set(VELMORA_SAMPLE_COMPANY ${CMAKE_BINARY_DIR}/share/velmora/sample_company)
 # Runs a command on a display of its own with software OpenGL, whatever the machine has.
 set(VELMORA_XVFB ${PROJECT_SOURCE_DIR}/tools/with-display)
 
-add_library(velmora_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/Precompiled.cpp)
+add_library(velmora_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/Empty.cpp)
 target_link_libraries(velmora_pch PUBLIC Qt6::Gui Qt6::Qml glm::glm)
 target_precompile_headers(velmora_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Precompiled.h)
 set_target_properties(velmora_pch PROPERTIES AUTOMOC OFF)

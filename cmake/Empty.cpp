@@ -1,0 +1,1 @@
+// For targets that need a source file but have no code of their own.

@@ -1,1 +1,0 @@
-// Gives the precompiled header a target to be built by.

@@ -1,0 +1,90 @@
+#include "app/App.h"
+
+#include <QQuickImageProvider>
+#include <QQuickStyle>
+#include <QScreen>
+
+#include "app/Scenes.h"
+#include "platform/assets/Texture.h"
+#include "platform/device/Device.h"
+#include "platform/locale/Localization.h"
+#include "platform/ui/Control.h"
+
+// Generated for the QML module. Nothing else refers to it, so the linker would drop it.
+void qml_register_types_Velmora();
+
+namespace velmora {
+namespace {
+
+class TextureProvider : public QQuickImageProvider {
+public:
+    TextureProvider() : QQuickImageProvider(Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        const TexturePtr texture = Texture::FromUrlId(id);
+        const QImage pixels = texture ? texture->Pixels() : QImage();
+        *size = pixels.size();
+        return pixels;
+    }
+};
+
+}  // namespace
+
+App::App(const Options& options) : content_(LoadCompanyFolder(options.companyFolder)) {
+    Device::SetDataRoot(options.dataFolder);
+    if (!Localization::SelectLocale(SelectedCompany()->CurrentCompany().lang)) Localization::SelectLocale("en");
+    OpenWindow(options.windowSize);
+
+    Localization::localeChanged.Subscribe(runtime_.Kept(), [this] { engine_.retranslate(); });
+    connect(&runtime_, &Runtime::SceneUnloading, this, [this] { ShowPage({}, nullptr); });
+    connect(&runtime_, &Runtime::SceneLoaded, this,
+            [this] { ShowPage(runtime_.ActiveScene().page, &runtime_.ActiveScene().Screen()); });
+    RegisterScenes(runtime_, content_);
+    LoadFirstScene(runtime_, content_);
+    window_->show();
+}
+
+App::~App() { runtime_.disconnect(this); }
+
+void App::OpenWindow(QSize size) {
+    [[maybe_unused]] static const bool prepared = [] {
+        QQuickStyle::setStyle("Basic");
+        qml_register_types_Velmora();
+        return true;
+    }();
+    engine_.addImportPath(":/qml");
+    engine_.addImageProvider(Texture::kImageProvider, new TextureProvider);
+    engine_.setInitialProperties({{"width", size.width()}, {"height", size.height()}});
+    engine_.load("qrc:/qml/Velmora/Main.qml");
+    window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
+    if (!window_) throw std::runtime_error("The window could not be created.");
+    input_.emplace(*window_, runtime_.input);
+
+    const auto resized = [this] { runtime_.screenSize = {window_->width(), window_->height()}; };
+    connect(window_, &QWindow::widthChanged, this, resized);
+    connect(window_, &QWindow::heightChanged, this, resized);
+    resized();
+}
+
+void App::ShowPage(const QString& page, QObject* screen) {
+    const QColor accent = ToQColor(SelectedCompany()->CurrentCompany().ColorMain);
+    QMetaObject::invokeMethod(window_, "showPage", Q_ARG(QVariant, page), Q_ARG(QVariant, QVariant::fromValue(screen)),
+                              Q_ARG(QVariant, accent));
+}
+
+void App::RunFrames() {
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, &App::Frame);
+    sinceFrame_.start();
+    frameTimer_.start(0);
+}
+
+void App::Frame() {
+    const int interval = static_cast<int>(1000 / Device::FrameRate(window_->screen()->refreshRate()));
+    if (frameTimer_.interval() != interval) frameTimer_.setInterval(interval);
+    const float seconds = static_cast<float>(sinceFrame_.nsecsElapsed()) * 1e-9f;
+    sinceFrame_.start();
+    runtime_.Step(seconds);
+}
+
+}  // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include "app/Options.h"
+#include "catalog/CompanyLoader.h"
+#include "platform/input/WindowInput.h"
+#include "platform/scene/Runtime.h"
+
+namespace velmora {
+
+/// The running app: a company, the runtime with its scenes, and the one window that shows them.
+class App : public QObject {
+    Q_OBJECT
+
+public:
+    /// Opens the window on the first scene. Throws ContentError for a broken company.
+    explicit App(const Options& options);
+    ~App() override;
+
+    /// Steps the runtime by the wall clock from now on. Without this, whoever owns the app steps it.
+    void RunFrames();
+
+    Runtime& GetRuntime() { return runtime_; }
+    QQuickWindow& Window() { return *window_; }
+    const CompanyPtr& SelectedCompany() const { return content_.selectedCompany; }
+
+private:
+    void OpenWindow(QSize size);
+    void ShowPage(const QString& page, QObject* screen);
+    void Frame();
+
+    CompanyContent content_;
+    Runtime runtime_;
+    QQmlApplicationEngine engine_;
+    QQuickWindow* window_ = nullptr;
+    std::optional<WindowInput> input_;
+    QTimer frameTimer_;
+    QElapsedTimer sinceFrame_;
+};
+
+}  // namespace velmora

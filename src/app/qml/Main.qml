@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora
+
+ApplicationWindow {
+    id: window
+
+    // An empty page takes the previous one down before its scene goes.
+    function showPage(file, screen, accent) {
+        Theme.accent = accent;
+        page.source = "";
+        if (file)
+            page.setSource(file, { screen: screen });
+    }
+
+    title: "Velmora"
+    color: Theme.background
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontSize
+    minimumWidth: 800
+    minimumHeight: 360
+
+    Binding {
+        target: Theme
+        property: "compact"
+        value: window.height < 560 || window.width < 1000
+    }
+
+    SceneView {
+        anchors.fill: parent
+    }
+
+    Loader {
+        id: page
+        anchors.fill: parent
+        focus: true
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <QQuickItem>
+namespace velmora {
+class SceneView : public QQuickItem {
+    Q_OBJECT
+public:
+    using QQuickItem::QQuickItem;
+};
+}  // namespace velmora

@@ -1,0 +1,75 @@
+#include "support/Support.h"
+
+#include "app/Options.h"
+#include "app/Scenes.h"
+#include "builder/Builder.h"
+#include "common/StaticMethods.h"
+#include "common/VelmRuntimeMode.h"
+#include "inscription/state/LettoraCache.h"
+#include "platform/locale/Localization.h"
+
+namespace velmora {
+namespace {
+
+LogCapture* capture = nullptr;
+
+void ResetDesign() {
+    Builder::GraveType = Builder::MemorialType = Builder::MemorialType2 = 0;
+    Builder::SetGraveType2(0);
+    Builder::lastType2Index = Builder::lastType2IndexAlternative = Builder::lastAddsState = 0;
+    Builder::materialTypes = {};
+    Builder::addTypes = {};
+    Builder::firstRun = Builder::hasAlternative = false;
+    Builder::currentGraveDescription = Builder::lastGraveDescription = nullptr;
+    Builder::currentMemorialDescription = Builder::lastMemorialDescription = nullptr;
+    StaticMethods::PavingType2 = StaticMethods::BenchType = 0;
+    StaticMethods::UrnV1LastIndex = StaticMethods::UrnV2LastIndex = StaticMethods::UrnV3LastIndex =
+        StaticMethods::UrnV4LastIndex = 0;
+    StaticMethods::memorialActiveOnStart = StaticMethods::memorialBottomActiveOnStart = true;
+    StaticMethods::openSavedDesigns = false;
+}
+
+void ResetInscriptions() {
+    LettoraCache::LastRender_BaseMap = LettoraCache::LastRender_HeightMap = nullptr;
+    LettoraCache::LastRender_Albedo = LettoraCache::LastRender_Normal = nullptr;
+    LettoraCache::lastUsedFont = nullptr;
+    LettoraCache::returnToLettoraMode = LettoraCache::restoreSavedDesignLettora = false;
+    LettoraCache::actualOrnamentIndex = LettoraCache::actualPhotoframeIndex =
+        LettoraCache::actualPhotoframeStepIndex = {};
+    LettoraCache::memorialAddMaterialType = 0;
+    LettoraCache::ClearLettoraMaterialIndices();
+    LettoraCache::ClearOptionalTextPins();
+}
+
+}  // namespace
+
+void ResetSession() {
+    ResetDesign();
+    ResetInscriptions();
+    VelmRuntimeContext::SelectedCompany = nullptr;
+    VelmRuntimeMode::SetStandalone(true);
+    VelmRuntimeMode::SetAdmin(false);
+    VelmRuntimeMode::SetDebug(false);
+    Localization::SelectLocale("en");
+}
+
+CompanyContent LoadSampleCompany() { return LoadCompanyFolder(Options::SampleCompanyFolder()); }
+
+void Advance(float seconds) {
+    for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) StepFrame();
+}
+
+LogCapture::LogCapture() : outer_(std::exchange(capture, this)) {
+    previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& line) {
+        if (type == QtFatalMsg || type == QtDebugMsg) std::cerr << line.toStdString() << '\n';
+        if (type == QtWarningMsg || type == QtCriticalMsg) capture->lines.append(line);
+    });
+}
+
+LogCapture::~LogCapture() {
+    qInstallMessageHandler(previous_);
+    capture = outer_;
+    if (testing::Test::HasFailure()) std::cerr << "Logged:\n" << lines.mid(0, 40).join('\n').toStdString() << '\n';
+}
+
+}  // namespace velmora

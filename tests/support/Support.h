@@ -1,0 +1,62 @@
+#pragma once
+
+#include <ostream>
+
+#include <QStringList>
+
+#include <gmock/gmock.h>
+
+#include "catalog/CompanyLoader.h"
+#include "platform/Log.h"
+#include "platform/scene/Runtime.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace glm {
+inline void PrintTo(const vec3& v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ", " << v.z << ')'; }
+}  // namespace glm
+
+namespace velmora {
+
+inline constexpr float kFrame = 1.0f / 60;
+
+/// Within a tenth of a millimetre.
+MATCHER_P3(IsAt, x, y, z, "") { return glm::distance(arg, Vec3(x, y, z)) < 1e-4f; }
+
+/// Puts back everything that outlives a scene, as a new process has it.
+void ResetSession();
+
+/// Freshly loaded, so that a test may change it.
+CompanyContent LoadSampleCompany();
+
+/// Steps the runtime by whole frames until this much time has passed.
+void Advance(float seconds);
+inline void StepFrame() { Runtime::Get().Step(kFrame); }
+
+/// Collects the warnings and errors that are logged while it lives, those of QML included.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+
+    QStringList lines;
+
+    bool Has(const QString& text) const { return !lines.filter(text).isEmpty(); }
+
+private:
+    LogCapture* outer_;
+    QtMessageHandler previous_;
+};
+
+/// A runtime with an empty scene, in a fresh session.
+class SceneTest : public testing::Test {
+protected:
+    SceneTest() { ResetSession(); }
+
+    Object& Root() { return runtime.ActiveScene().Root(); }
+
+    LogCapture log;
+    Runtime runtime;
+};
+
+}  // namespace velmora
