@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include <QImage>
+
+#include "platform/render/Camera.h"
+
+namespace velmora {
+
+/// Takes pictures of the scene, with or without an open window. The first one sets up OpenGL and compiles shaders, so
+/// keep the view for the next. Destroy it before the application object.
+class OffscreenView {
+public:
+    /// A transparent background keeps the shadows on the ground.
+    enum class Background { Backdrop, Transparent };
+
+    OffscreenView();
+    ~OffscreenView();
+
+    /// What the camera sees now. A failure is logged and gives a null image.
+    QImage Render(const Camera& camera, QSize size, Background background = Background::Backdrop);
+
+private:
+    class Studio;
+    std::unique_ptr<Studio> studio_;
+};
+
+}  // namespace velmora
