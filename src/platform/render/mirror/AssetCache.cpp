@@ -28,7 +28,8 @@ void Fill(QQuick3DGeometry& geometry, const Mesh& mesh, bool mirrored) {
     vertices.reserve(data.vertices.size());
     for (size_t i = 0; i < data.vertices.size(); ++i) {
         const Vec3 tangent = data.tangents[i], binormal = glm::cross(data.normals[i], tangent) * data.tangents[i].w;
-        vertices.push_back({data.vertices[i] * flip, data.normals[i] * flip, tangent * flip, binormal * flip, data.uv[i]});
+        vertices.push_back(
+            {data.vertices[i] * flip, data.normals[i] * flip, tangent * flip, binormal * flip, data.uv[i]});
     }
     std::vector<std::uint32_t> indices = data.triangles;
     for (size_t i = 0; mirrored && i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
@@ -52,12 +53,23 @@ void Fill(QQuick3DGeometry& geometry, const Mesh& mesh, bool mirrored) {
     geometry.update();
 }
 
+/// Qt 6.4 leaves a watch on a geometry or texture for each model or material that used it, and calls into them when
+/// the resource goes, even when they have gone first. The cache lets go of a resource only when nothing shows it any
+/// more, so every watch that is left is such a stale one.
+template <class T>
+std::shared_ptr<T> Watched(T* resource) {
+    return std::shared_ptr<T>(resource, [](T* doomed) {
+        QObject::disconnect(doomed, &QObject::destroyed, nullptr, nullptr);
+        delete doomed;
+    });
+}
+
 }  // namespace
 
 AssetCache::Resource AssetCache::GeometryOf(const MeshPtr& mesh, bool mirrored) {
     auto& [geometry, version] = geometries_[mesh][mirrored];
     if (!geometry) {
-        geometry = std::make_shared<QQuick3DGeometry>();
+        geometry = Watched(new QQuick3DGeometry);
         stage_.Adopt(*geometry);
     }
     if (std::exchange(version, mesh->Version()) != mesh->Version()) Fill(*geometry, *mesh, mirrored);
@@ -69,7 +81,8 @@ AssetCache::Resource AssetCache::TextureOf(const TexturePtr& texture) {
     if (entry.texture) return entry.texture;
 
     const Texture::Sampling& sampling = texture->GetSampling();
-    entry.texture = stage_.Create("textureNode", {{"generateMipmaps", sampling.mipmaps}, {"repeats", sampling.repeat}});
+    entry.texture = Watched(
+        stage_.Create("textureNode", {{"generateMipmaps", sampling.mipmaps}, {"repeats", sampling.repeat}}).release());
     const QImage image = texture->Pixels().convertToFormat(QImage::Format_RGBA8888).mirrored();
     entry.bytes = image.sizeInBytes();
     auto* data = new QQuick3DTextureData(entry.texture.get());
@@ -95,7 +108,8 @@ void AssetCache::Trim() {
         }
     }
     while (unused > kUnusedTextureBytes) {
-        const auto oldest = std::ranges::min_element(textures_, {}, [](const auto& item) { return item.second.lastUse; });
+        const auto oldest =
+            std::ranges::min_element(textures_, {}, [](const auto& item) { return item.second.lastUse; });
         unused -= oldest->second.bytes;
         textures_.erase(oldest);
     }

@@ -16,6 +16,13 @@ Stage::Stage(QQmlEngine& engine, QQuickItem& parent) {
     content_ = ObjectAt<QQuick3DObject>(*view_, "content");
 }
 
+Stage::~Stage() {
+    // The view's own textures outlive the materials that used them; see the watches in AssetCache.
+    for (QObject* texture : view_->findChildren<QObject*>()) {
+        if (texture->inherits("QQuick3DTexture")) QObject::disconnect(texture, &QObject::destroyed, nullptr, nullptr);
+    }
+}
+
 std::unique_ptr<QQuick3DObject> Stage::Create(const char* component, const QVariantMap& properties) const {
     QQmlComponent& maker = *ObjectAt<QQmlComponent>(*view_, component);
     std::unique_ptr<QQuick3DObject> object(

@@ -12,6 +12,7 @@ class Stage {
 public:
     /// Fills the parent. Throws when Qt Quick 3D cannot be loaded.
     Stage(QQmlEngine& engine, QQuickItem& parent);
+    ~Stage();
 
     QQuickItem& View() const { return *view_; }
 
