@@ -13,6 +13,9 @@ Stage::Stage(QQmlEngine& engine, QQuickItem& parent) {
     view_.reset(qobject_cast<QQuickItem*>(component.create()));
     if (!view_) throw std::runtime_error("The 3D view cannot be loaded: " + component.errorString().toStdString());
     view_->setParentItem(&parent);
+    // Pointers go to the scene's own input, not to Qt's picking, and the view must not look like a control to it.
+    view_->setAcceptedMouseButtons(Qt::NoButton);
+    view_->setAcceptTouchEvents(false);
     content_ = ObjectAt<QQuick3DObject>(*view_, "content");
 }
 
