@@ -1,10 +1,11 @@
 // finish holds metalness, roughness, the normal map's strength and the occlusion map's.
 
-// Sun and sky together light a slab and a memorial's front alike, and so that both show the stone's own colour.
+// Sun and sky together light a slab and a memorial's front alike, and so that both show the stone's own colour. The
+// sky reaches the shader as it was painted: the probe's exposure does not scale a custom material's light.
 const vec3 sunLight = vec3(0.52, 0.5, 0.46);
 const float skyLight = 0.85;
 // Full reflections lay a grey veil over dark stone; a photographer would use a polarizer.
-const float polarizer = 0.7;
+const float polarizer = 1.0;
 
 vec3 sunlit;
 float skySeen;
@@ -78,6 +79,6 @@ void MAIN()
 
 void POST_PROCESS()
 {
-    vec3 light = (DIFFUSE.rgb * skyLight * skySeen + SPECULAR * mirrorSeen) / dimming + sunlit;
+    vec3 light = DIFFUSE.rgb * skyLight * skySeen + SPECULAR * mirrorSeen + sunlit;
     COLOR_SUM = vec4(toSrgb(toneMapped(light)) * coverage, coverage);
 }

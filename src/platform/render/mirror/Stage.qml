@@ -18,10 +18,6 @@ View3D {
     property vector3d toSun
     readonly property Node content: content
 
-    // Qt squeezes the sky's light into 0..1, which would dull every reflection. Dimmed, it passes almost unchanged;
-    // the shader undoes the dimming.
-    readonly property real dimming: 1 / 16
-
     anchors.fill: parent
     visible: false
     camera: eye
@@ -31,7 +27,6 @@ View3D {
         antialiasingMode: SceneEnvironment.MSAA
         antialiasingQuality: SceneEnvironment.High
         tonemapMode: SceneEnvironment.TonemapModeNone
-        probeExposure: stage.dimming
         lightProbe: Texture { source: "sky.ktx" }
     }
 
@@ -88,7 +83,6 @@ View3D {
         property TextureInput shadows: TextureInput { texture: castShadows }
         property vector4d shadowArea: stage.shadowArea
         property vector3d toSun: stage.toSun
-        property real dimming: stage.dimming
 
         fragmentShader: "Lit.frag"
         sourceBlend: blended ? CustomMaterial.One : CustomMaterial.NoBlend
