@@ -7,8 +7,8 @@ namespace velmora {
 void AddsManager::Awake() { addsToggle->Owner().SetActive(_builder->Company().addsEnable); }
 
 void AddsManager::Start() {
-    if (!_builder->Company().addsEnable) return;
-    addsToggle->SetOn(false);
+    if (_builder->Company().addsEnable) addsToggle->SetOn(false);
+    // Read once: the state is for this scene only, even where the company offers no adds.
     if (std::exchange(Builder::lastAddsState, Builder::kAddsOff) > Builder::kAddsOff) addsToggle->SetOn(true);
 }
 

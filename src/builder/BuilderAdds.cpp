@@ -41,7 +41,7 @@ void Builder::ChangeAdd(AddSlot slot, int index) {
 Object* Builder::InstantiateAdd(AddSlot slot) {
     const auto* entry = EntryAt(Company().Adds(slot), addTypes[slot]);
     addInstances[slot] = entry && addPins[slot] && addsAvailable ? Instantiate((*entry)->Add, *addPins[slot]) : nullptr;
-    NoteAddShown(slot, addInstances[slot] != nullptr);
+    if (!addInstances[slot]) NoteAddShown(slot, false);
     return addInstances[slot];
 }
 
@@ -56,6 +56,7 @@ void Builder::ChangeSideAdd(AddSlot slot) {
     if (!add) return;
     SeatSideAdd(slot, *add);
     add->SetLocalRotation(kNoRotation);
+    NoteAddShown(slot, true);
     ChangeBottomAdds();
     PaintAdds();
     if (!realAdd[slot]) return;
@@ -103,6 +104,7 @@ void Builder::ReplaceCenterAdd() {
     if (addInstances[AddSlot::Center]) addInstances[AddSlot::Center]->Destroy();
     if (Object* add = InstantiateAdd(AddSlot::Center)) {
         add->SetLocalRotation(kNoRotation);
+        NoteAddShown(AddSlot::Center, true);
         PaintAdds();
     }
     addsUpdateEvent();

@@ -42,7 +42,7 @@ void PartHandlerBase::Awake() {
     _builder = Builder::Instance;
     if (!VelmRuntimeContext::SelectedCompany && _builder)
         VelmRuntimeContext::SelectedCompany = _builder->_selectedCompany;
-    _selectedCompany = VelmRuntimeContext::SelectedCompany;
+    if (!_selectedCompany) _selectedCompany = VelmRuntimeContext::SelectedCompany;
     if (!_selectedCompany) Log::Error("[PartHandler] Runtime SelectedCompany missing on " + Owner().name + ".");
 }
 
