@@ -15,7 +15,6 @@ CompanyContent LoadCompanyFolder(const QString& folder) {
     if (!QFileInfo(folder).isDir()) throw std::runtime_error((problem + "there is no such folder.").toStdString());
     try {
         const auto library = std::make_shared<AssetLibrary>(folder, ModelComponents());
-        library->allowMissingPictures = true;
         return LoadCompany(*library);
     } catch (const ContentError& error) {
         throw std::runtime_error(problem.toStdString() + error.what());
