@@ -1,16 +1,24 @@
 #include "app/Scenes.h"
 
+#include <QDir>
+
 #include "app/configurator/ConfiguratorScene.h"
 #include "builder/Builder.h"
 #include "builder/ModelComponents.h"
 #include "common/SceneUtilities.h"
+#include "platform/content/ContentError.h"
 
 namespace velmora {
 
 CompanyContent LoadCompanyFolder(const QString& folder) {
-    const auto library = std::make_shared<AssetLibrary>(folder, ModelComponents());
-    library->allowMissingPictures = true;
-    return LoadCompany(*library);
+    const QString problem = "The company folder " + QDir::toNativeSeparators(folder) + " cannot be shown: ";
+    if (!QFileInfo(folder).isDir()) throw std::runtime_error((problem + "there is no such folder.").toStdString());
+    try {
+        const auto library = std::make_shared<AssetLibrary>(folder, ModelComponents());
+        return LoadCompany(*library);
+    } catch (const ContentError& error) {
+        throw std::runtime_error(problem.toStdString() + error.what());
+    }
 }
 
 void RegisterScenes(Runtime& runtime, const CompanyContent& content) {

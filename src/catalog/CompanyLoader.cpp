@@ -131,14 +131,14 @@ void ReadSettings(const ContentReader& file, CompanyScriptableObject& company) {
     VELMORA_READ(file, company, memorialsEnable);
     VELMORA_READ(file, company, memorialBottomsEnable);
     VELMORA_READ(file, company, memorialBottomSwitch);
-    VELMORA_READ(file, company, defaultMaterial);
-    VELMORA_READ(file, company, defaultMemorialMaterial);
-    VELMORA_READ(file, company, defaultBorderMaterial);
+    VELMORA_READ_INDEX(file, company, defaultMaterial);
+    VELMORA_READ_INDEX(file, company, defaultMemorialMaterial);
+    VELMORA_READ_INDEX(file, company, defaultBorderMaterial);
     VELMORA_READ(file, company, resetMaterialsEverytime);
     VELMORA_READ(file, company, PavingTypeSelection);
     VELMORA_READ(file, company, useNarrowPaving);
-    VELMORA_READ(file, company, globalMinTilesIndex);
-    VELMORA_READ(file, company, globalMaxTilesIndex);
+    VELMORA_READ_INDEX(file, company, globalMinTilesIndex);
+    VELMORA_READ_INDEX(file, company, globalMaxTilesIndex);
     VELMORA_READ(file, company, syncSenary);
     VELMORA_READ(file, company, octonaryActsAsMain);
     VELMORA_READ(file, company, allowLettora);
@@ -147,7 +147,8 @@ void ReadSettings(const ContentReader& file, CompanyScriptableObject& company) {
     VELMORA_READ(file, company, resetOrnamentRotationOnSelect);
     VELMORA_READ(file, company, loginScene);
     VELMORA_READ(file, company, menuScene);
-    VELMORA_READ(file, company, scene_3D);
+    // The scene that the app opens.
+    company.scene_3D = file.Required("scene_3D").As<QString>();
     VELMORA_READ(file, company, scene_AR);
     VELMORA_READ(file, company, scene_Lettora);
     VELMORA_READ(file, company, lang);

@@ -19,9 +19,23 @@ static void ReadValue(const ContentReader& value, InternalProductMeta& meta) {
     VELMORA_READ(value, meta, internalNotes);
 }
 
+void ReadIndex(const ContentReader& file, const QString& key, int& index) {
+    file.Read(key, index);
+    if (index < 0) file[key].Fail("expected 0 or more");
+}
+
+/// A model or material without which the product means nothing.
+template <class Asset>
+static void ReadRequired(const ContentReader& file, const QString& key, std::shared_ptr<Asset>& asset) {
+    ReadValue(file.Required(key), asset);
+    if (!asset) file[key].Fail("missing");
+}
+
 static void ReadEntry(const ContentReader& file, const QString& type, CatalogEntry& entry) {
-    if (file["type"].As<QString>() != type) file["type"].Fail("expected \"" + type + '"');
-    VELMORA_READ(file, entry, Label);
+    if (file.Required("type").As<QString>() != type) file["type"].Fail("expected \"" + type + '"');
+    // Saved designs and the backend know a product only by its label.
+    entry.Label = file.Required("Label").As<QString>();
+    if (entry.Label.trimmed().isEmpty()) file["Label"].Fail("expected a label that is not blank");
     VELMORA_READ(file, entry, Name);
     VELMORA_READ(file, entry, Sprite);
 }
@@ -34,7 +48,7 @@ static void ReadTaggedEntry(const ContentReader& file, const QString& type, Tagg
 
 void ReadValue(const ContentReader& file, GraveDescriptionSO& grave) {
     ReadTaggedEntry(file, "grave", grave);
-    VELMORA_READ(file, grave, Grave);
+    ReadRequired(file, "Grave", grave.Grave);
     VELMORA_READ(file, grave, graveVariants);
     VELMORA_READ(file, grave, isAlternative);
     VELMORA_READ(file, grave, noOffestX);
@@ -71,7 +85,7 @@ static void ReadValue(const ContentReader& value, MemorialDescriptionSO::Memoria
 
 void ReadValue(const ContentReader& file, MemorialDescriptionSO& memorial) {
     ReadTaggedEntry(file, "memorial", memorial);
-    VELMORA_READ(file, memorial, Memorial);
+    ReadRequired(file, "Memorial", memorial.Memorial);
     VELMORA_READ(file, memorial, memorialVariant);
     VELMORA_READ(file, memorial, single);
     VELMORA_READ(file, memorial, doubleGrave);
@@ -83,11 +97,13 @@ void ReadValue(const ContentReader& file, AddDescriptionSO& add) {
     ReadEntry(file, "add", add);
     VELMORA_READ(file, add, Add);
     VELMORA_READ(file, add, placement);
+    constexpr int kEverywhere = AddPlacement::Left | AddPlacement::Right | AddPlacement::Center;
+    if (add.placement < 0 || add.placement > kEverywhere) file["placement"].Fail("expected a sum of 1, 2 and 4");
 }
 
 void ReadValue(const ContentReader& file, MaterialDescriptionSO& material) {
     ReadTaggedEntry(file, "material", material);
-    VELMORA_READ(file, material, Material);
+    ReadRequired(file, "Material", material.Material);
     VELMORA_READ(file, material, localizedKey);
 }
 

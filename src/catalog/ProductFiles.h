@@ -15,7 +15,11 @@ void ReadValue(const ContentReader& file, MaterialDescriptionSO& material);
 void ReadValue(const ContentReader& file, CompanyPavingDescriptionSO& paving);
 void ReadValue(const ContentReader& file, CompanyLettoraDescriptionSO& lettora);
 
+/// An index into a list, which cannot be negative. Leaves the index as it is when the key is missing.
+void ReadIndex(const ContentReader& file, const QString& key, int& index);
+
 }  // namespace velmora
 
 /// Reads a record's member from the key of the same name.
 #define VELMORA_READ(reader, record, member) (reader).Read(#member, (record).member)
+#define VELMORA_READ_INDEX(reader, record, member) ReadIndex(reader, #member, (record).member)

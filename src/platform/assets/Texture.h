@@ -22,6 +22,8 @@ public:
 
     /// The file is decoded whenever its pixels are asked for, and not before.
     static TexturePtr FromFile(QString path);
+    /// The file that it is read from; empty for one that is not.
+    const QString& Path() const { return path_; }
     static TexturePtr FromEncoded(QByteArray bytes);
     static TexturePtr FromImage(QImage image, Sampling sampling);
     /// The live texture that a Url() names, for an image provider.

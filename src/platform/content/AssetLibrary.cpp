@@ -46,6 +46,9 @@ QString AssetLibrary::Locate(const QString& path) const {
 
 QByteArray AssetLibrary::ReadBytes(const QString& path) const {
     QFile file(Locate(path));
+    if (file.size() > kLargestFile) {
+        throw ContentError(path, {}, QString("larger than %1 MB").arg(kLargestFile >> 20));
+    }
     if (!file.open(QIODevice::ReadOnly)) throw ContentError(path, {}, file.errorString());
     return file.readAll();
 }
@@ -79,19 +82,26 @@ MaterialPtr AssetLibrary::GetMaterial(const QString& path) {
     });
 }
 
-TemplatePtr AssetLibrary::GetTemplate(const QString& path) {
+TemplatePtr AssetLibrary::GetTemplate(const QString& path, const QString& namedBy) {
     return Shared(templates_, path, [&] {
         Locate(path);
         auto model = std::make_shared<ModelTemplate>(shared_from_this(), path);
-        unloaded_.push_back(model);
+        unloaded_.push_back({model, namedBy});
         return model;
     });
 }
 
 void AssetLibrary::LoadTemplates() {
     while (!unloaded_.empty()) {
-        for (const auto& entry : std::exchange(unloaded_, {})) {
-            if (const auto model = entry.lock()) model->Load();
+        for (const auto& [entry, namedBy] : std::exchange(unloaded_, {})) {
+            const auto model = entry.lock();
+            if (!model) continue;
+            try {
+                model->Load();
+            } catch (const ContentError& error) {
+                if (namedBy.isEmpty()) throw;
+                throw ContentError(namedBy, {}, QString::fromUtf8(error.what()));
+            }
         }
     }
 }

@@ -30,10 +30,13 @@ public:
 
     TexturePtr GetTexture(const QString& path);
     MaterialPtr GetMaterial(const QString& path);
-    /// The file is read when the template is first used.
-    TemplatePtr GetTemplate(const QString& path);
+    /// The file is read when the template is first used. An error in it also names the field given here.
+    TemplatePtr GetTemplate(const QString& path, const QString& namedBy = {});
     /// Reads all templates named so far, and those that they name, to find a damaged one now.
     void LoadTemplates();
+
+    /// Larger files are refused unread.
+    static constexpr qint64 kLargestFile = 64 << 20;
 
 private:
     QDir folder_;
@@ -41,7 +44,11 @@ private:
     std::map<QString, std::weak_ptr<Texture>> textures_;
     std::map<QString, std::weak_ptr<Material>> materials_;
     std::map<QString, std::weak_ptr<ModelTemplate>> templates_;
-    std::vector<std::weak_ptr<ModelTemplate>> unloaded_;
+    struct Unloaded {
+        std::weak_ptr<ModelTemplate> model;
+        QString namedBy;
+    };
+    std::vector<Unloaded> unloaded_;
 };
 
 }  // namespace velmora

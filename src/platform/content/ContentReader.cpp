@@ -23,12 +23,11 @@ void ReadNumbers(const ContentReader& reader, glm::vec<N, float>& vector) {
 }
 
 /// Null and the empty text stand for no asset.
-template <class Asset>
-std::shared_ptr<Asset> ReadAsset(const ContentReader& reader,
-                                 std::shared_ptr<Asset> (AssetLibrary::*get)(const QString&)) {
+template <class Get>
+auto ReadAsset(const ContentReader& reader, Get get) -> decltype(get(QString())) {
     const QString path = reader.Exists() ? reader.As<QString>() : QString();
     if (path.isEmpty()) return nullptr;
-    return reader.Blame([&] { return (reader.Library().*get)(path); });
+    return reader.Blame([&] { return get(path); });
 }
 
 }  // namespace
@@ -45,8 +44,13 @@ ContentReader ContentReader::Parse(AssetLibrary& library, const QString& file, c
     try {
         return {library, file, field,
                 std::make_shared<Document>(Document::parse(text.begin(), text.end(), limitDepth))};
-    } catch (const Document::exception& error) {
-        throw ContentError(file, field, "not valid JSON:" + QString::fromUtf8(error.what()).section(']', 1));
+    } catch (const Document::parse_error& error) {
+        // The parser's own message quotes the text it read last, which may be a secret, so only the place is told.
+        const QByteArray before = text.left(static_cast<qsizetype>(error.byte) - 1);
+        const auto line = before.count('\n') + 1, column = before.size() - before.lastIndexOf('\n');
+        throw ContentError(file, field, QString("not valid JSON at line %1, column %2").arg(line).arg(column));
+    } catch (const Document::exception&) {
+        throw ContentError(file, field, "not valid JSON");
     }
 }
 
@@ -61,6 +65,12 @@ ContentReader ContentReader::operator[](const QString& key) const {
     if (Exists() && !value_->is_object()) Fail("expected an object");
     const auto found = value_->find(key.toStdString());
     return Inner(field_.isEmpty() ? key : field_ + '.' + key, found == value_->end() ? missing : *found);
+}
+
+ContentReader ContentReader::Required(const QString& key) const {
+    ContentReader value = (*this)[key];
+    if (!value.Exists()) value.Fail("missing");
+    return value;
 }
 
 std::vector<ContentReader> ContentReader::Items() const {
@@ -90,6 +100,8 @@ ContentReader ContentReader::Unquoted() const {
 }
 
 void ContentReader::Fail(const QString& problem) const { throw ContentError(file_, field_, problem); }
+
+QString ContentReader::Where() const { return field_.isEmpty() ? file_ : file_ + ": " + field_; }
 
 void ReadValue(const ContentReader& reader, bool& value) {
     const Document& json = reader.Json();
@@ -150,12 +162,14 @@ void ReadValue(const ContentReader& reader, LayerMask& value) {
     for (const ContentReader& item : reader.Items()) value.Add(item.As<Layer>());
 }
 
-void ReadValue(const ContentReader& reader, TexturePtr& value) { value = ReadAsset(reader, &AssetLibrary::GetTexture); }
+void ReadValue(const ContentReader& reader, TexturePtr& value) {
+    value = ReadAsset(reader, [&](const QString& path) { return reader.Library().GetTexture(path); });
+}
 void ReadValue(const ContentReader& reader, MaterialPtr& value) {
-    value = ReadAsset(reader, &AssetLibrary::GetMaterial);
+    value = ReadAsset(reader, [&](const QString& path) { return reader.Library().GetMaterial(path); });
 }
 void ReadValue(const ContentReader& reader, TemplatePtr& value) {
-    value = ReadAsset(reader, &AssetLibrary::GetTemplate);
+    value = ReadAsset(reader, [&](const QString& path) { return reader.Library().GetTemplate(path, reader.Where()); });
 }
 
 }  // namespace velmora

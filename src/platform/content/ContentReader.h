@@ -31,6 +31,8 @@ public:
     /// False for a missing key and for null.
     bool Exists() const;
     ContentReader operator[](const QString& key) const;
+    /// As operator[], but a missing key is an error.
+    ContentReader Required(const QString& key) const;
     std::vector<ContentReader> Items() const;
     std::vector<std::pair<QString, ContentReader>> Members() const;
     /// The JSON file whose path this value is.
@@ -52,6 +54,8 @@ public:
     }
 
     [[noreturn]] void Fail(const QString& problem) const;
+    /// "file: field", as an error names this value.
+    QString Where() const;
 
     /// Runs the loading of a file that this value names; its error is reported as this field's.
     template <class Load>

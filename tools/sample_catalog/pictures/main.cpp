@@ -23,7 +23,7 @@
 namespace velmora {
 namespace {
 
-constexpr QSize kPictureSize{256, 256};
+constexpr QSize kPictureSize{384, 288};
 constexpr auto kStudioScene = "Pictures";
 /// A stone sample as a mason hands it over: a polished tile.
 constexpr Vec3 kSampleSize{0.3f, 0.03f, 0.3f};
@@ -89,8 +89,10 @@ void Frame(Camera& camera, const Bounds& bounds, float pitch) {
             const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
             const Vec3 offset = bounds.extents * sign;
             const float depth = distance - glm::dot(offset, outward);
-            const float across = std::max(std::abs(glm::dot(offset, right)), std::abs(glm::dot(offset, up)));
-            if (depth <= 0 || across > depth * reach) return false;
+            const float aspect = float(kPictureSize.width()) / float(kPictureSize.height());
+            if (depth <= 0 || std::abs(glm::dot(offset, right)) > depth * reach * aspect ||
+                std::abs(glm::dot(offset, up)) > depth * reach)
+                return false;
         }
         return true;
     };
@@ -115,9 +117,10 @@ void PaintWithDefaults(Object& root, const CompanyScriptableObject& company) {
 class PictureMaker {
 public:
     explicit PictureMaker(const QString& folder)
-        : folder_(folder), content_(LoadCompanyFolder(folder)), company_(content_.selectedCompany->CurrentCompany()) {
-        library_ = std::make_shared<AssetLibrary>(folder, ModelComponents());
-        library_->allowMissingPictures = true;
+        : folder_(folder),
+          library_(Library(folder)),
+          content_(LoadCompany(*library_)),
+          company_(content_.selectedCompany->CurrentCompany()) {
         RegisterScenes(runtime_, content_);
         runtime_.RegisterScene(kStudioScene, [this](Scene& scene) { Studio::Create(scene, studio_); });
     }
@@ -134,6 +137,13 @@ public:
     }
 
 private:
+    /// The pictures are what is missing.
+    static std::shared_ptr<AssetLibrary> Library(const QString& folder) {
+        auto library = std::make_shared<AssetLibrary>(folder, ModelComponents());
+        library->allowMissingPictures = true;
+        return library;
+    }
+
     void Step() { runtime_.Step(1.0f / 60); }
 
     void Save(const QString& sprite, Camera& camera, Object& shown, float pitch) {
@@ -222,9 +232,9 @@ private:
     }
 
     QDir folder_;
+    std::shared_ptr<AssetLibrary> library_;
     CompanyContent content_;
     const CompanyScriptableObject& company_;
-    std::shared_ptr<AssetLibrary> library_;
     Runtime runtime_;
     Studio studio_;
     OffscreenView view_;
