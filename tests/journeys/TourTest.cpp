@@ -34,10 +34,12 @@ void LookAround(Journey& journey) {
 
     journey.pointer = Journey::Pointer::Finger;
     const int spread = journey.Window().height() / 5;
-    journey.TwoFingers({middle - QPoint(spread, 0), middle - QPoint(spread / 4, 0)},
-                       {middle + QPoint(spread, 0), middle + QPoint(spread / 4, 0)});
+    const float near = Orbit().Goal().distance;
+    journey.TwoFingers({middle - QPoint(spread, 0), middle - QPoint(spread * 2 / 3, 0)},
+                       {middle + QPoint(spread, 0), middle + QPoint(spread * 2 / 3, 0)});
     journey.Wait(1);
-    EXPECT_GT(Orbit().Goal().distance, Orbit().minDistance) << "a pinch moves the grave away again";
+    EXPECT_NEAR(Orbit().Goal().distance, near * 1.5f, near * 0.1f)
+        << "a pinch moves the grave away as far as the fingers close";
     journey.Drag(middle, middle - QPoint(journey.Window().width() / 5, journey.Window().height() / 8));
     journey.Wait(1);
     journey.Shot("by-finger");
