@@ -206,6 +206,24 @@ TEST_F(ObjectModel, LoadingASceneByNameReplacesTheOldOneAndKeepsTheKeptObjects) 
     EXPECT_EQ(runtime.ActiveScene().Name(), "Empty");
 }
 
+TEST_F(ObjectModel, ASceneThatIsLoadedAtOnceFromInsideAFrameWaitsForTheEndOfThatFrame) {
+    runtime.LoadSceneNow("Two");
+    auto* a = runtime.ActiveScene().Root().Child("a")->Get<Probe>();
+    StepFrame();
+    a->onUpdate = [&] {
+        a->onUpdate = nullptr;
+        runtime.LoadSceneNow("Two");
+        // The component whose update asked for it still runs.
+        a->label = "old a";
+    };
+    TakeJournal();
+    StepFrame();
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("a update", "b update", "old a late", "b late", "old a disable", "old a destroy",
+                            "b disable", "b destroy", "a awake", "a enable", "b awake", "b enable"));
+    EXPECT_TRUE(log.Has("inside a frame"));
+}
+
 TEST_F(ObjectModel, AFactoryThatThrowsIsLoggedAndLeavesWhatItMadeRunning) {
     runtime.RegisterScene("Broken", [](Scene& scene) {
         scene.Root().AddChild("made").Add<Probe>("made");
