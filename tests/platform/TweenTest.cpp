@@ -147,6 +147,47 @@ TEST_F(Tweens, ASequenceEasesItsWholeTimeAndCanBeKilledHalfway) {
     EXPECT_THAT(events, ElementsAre());
 }
 
+TEST_F(Tweens, ASequenceInsideASequencePlaysAllItsPartsAndCallbacks) {
+    auto inner = Tween::Sequence(panel);
+    inner.Append(Fade(1, 0.2f).SetEase(Ease::Linear))
+        .AppendCallback([&] { events.append("inner"); })
+        .Append(Fade(0.5f, 0.2f).SetEase(Ease::Linear))
+        .OnComplete([&] { events.append("inner done"); });
+    auto outer = Tween::Sequence(panel);
+    outer.AppendInterval(0.2f).Append(inner).Append(Tween::Sequence(panel)).AppendCallback([&] {
+        events.append("outer");
+    });
+
+    Tenths(3);
+    EXPECT_THAT(panel.alpha, FloatNear(0.5f, 1e-5f));
+    Tenths(1);
+    EXPECT_THAT(panel.alpha, FloatNear(1, 1e-5f));
+    EXPECT_THAT(events, ElementsAre("inner"));
+    Tenths(1);
+    EXPECT_THAT(panel.alpha, FloatNear(0.75f, 1e-5f));
+    Tenths(2);
+    EXPECT_EQ(panel.alpha, 0.5f);
+    EXPECT_THAT(events, ElementsAre("inner", "inner done", "outer"));
+    EXPECT_FALSE(outer.IsActive());
+}
+
+TEST_F(Tweens, ATweenThatHasBegunOrBelongsToASequenceCannotJoinAnother) {
+    Tween fade = Fade(1, 0.4f).SetEase(Ease::Linear);
+    auto first = Tween::Sequence(panel);
+    first.Append(fade);
+    Tween::Sequence(panel).Append(fade);
+    EXPECT_TRUE(log.Has("can join a sequence"));
+    float other = 0;
+    Tween begun = Tween::To(panel, [&] { return other; }, [&](float value) { other = value; }, 1.0f, 0.4f);
+    Tenths(1);
+    log.lines.clear();
+    first.Append(begun);
+    EXPECT_TRUE(log.Has("can join a sequence"));
+    // The fade is played once, by the first sequence.
+    Tenths(1);
+    EXPECT_THAT(panel.alpha, FloatNear(0.5f, 1e-5f));
+}
+
 TEST_F(Tweens, RealTimeTweensRunWhileTimeIsStopped) {
     runtime.clock.timeScale = 0;
     Fade(1, 0.2f);
