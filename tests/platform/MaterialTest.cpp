@@ -101,6 +101,18 @@ TEST_F(Materials, ACopiedRendererSharesMaterialsAndMeshUntilItTakesItsOwn) {
     EXPECT_THAT(twin->WorldBounds().Size(), IsAt(3, 1, 0));
 }
 
+TEST_F(Materials, MovedVerticesBringNewNormalsAndBounds) {
+    EXPECT_THAT(square->Data().normals[0], IsAt(0, 0, -1));
+    // Laid flat, the square faces up.
+    std::vector<Vec3> vertices = square->Data().vertices;
+    for (Vec3& vertex : vertices) vertex = {vertex.x, vertex.z, vertex.y};
+    const int version = square->Version();
+    square->SetVertices(vertices);
+    EXPECT_GT(square->Version(), version);
+    for (Vec3 normal : square->Data().normals) EXPECT_THAT(normal, IsAt(0, 1, 0));
+    EXPECT_THAT(square->LocalBounds().Size(), IsAt(1, 0, 1));
+}
+
 TEST_F(Materials, TheVisibleBoundsTakeInEveryEnabledRendererBelowAnObject) {
     Object& monument = Root().AddChild("monument");
     left.Owner().SetParent(monument);

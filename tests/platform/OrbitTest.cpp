@@ -1,5 +1,7 @@
 #include "platform/input/Orbit.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "support/Shapes.h"
 #include "support/Support.h"
 
 namespace velmora {
@@ -118,6 +120,37 @@ TEST_F(Orbiting, TheViewStaysWithinItsLimitsAndTheCameraAboveTheGround) {
     EXPECT_THAT(eye.Forward(),
                 IsAt(Normalized(target.Position() - eye.Position()).x, Normalized(target.Position() - eye.Position()).y,
                      Normalized(target.Position() - eye.Position()).z));
+}
+
+TEST_F(Orbiting, TheCameraStaysOutsideWhatItIsToKeepClearOf) {
+    // A one-metre block stands between z = 2 and 3, where the camera would be; it keeps 0.15 m off the block.
+    Object& scenery = Root().AddChild("scenery");
+    Object& block = scenery.AddChild("block");
+    block.SetLocalPosition({0, 0.5f, 2.5f});
+    block.Add<Renderer>().mesh = Cube();
+    orbit.obstacles = scenery;
+    orbit.minPitch = 0;
+    orbit.JumpTo({0, 0, 3});
+    StepFrame();
+    EXPECT_THAT(eye.Position(), IsAt(0, 0.5f, 3.15f));
+    block.SetActive(false);
+    StepFrame();
+    EXPECT_THAT(eye.Position(), IsAt(0, 0.5f, 3));
+}
+
+TEST_F(Orbiting, TheStartCoverFadesOutUnlessTheFadeIsSwitchedOff) {
+    for (bool fade : {true, false}) {
+        Object& camera = Root().AddChild("camera");
+        auto& cover = Root().AddChild("cover").Add<FaderGroup>();
+        auto& control = camera.Add<OrbitCamera>();
+        control.startCover = cover;
+        control.fadeAtStart = fade;
+        control.target = target;
+        StepFrame();
+        EXPECT_EQ(cover.Alpha() > 0.9f, fade) << fade;
+        Advance(0.6f);
+        EXPECT_EQ(cover.Alpha(), 0) << fade;
+    }
 }
 
 TEST_F(Orbiting, OnAPhoneTheMouseIsNotRead) {
