@@ -38,6 +38,11 @@ void Runtime::LoadScene(const QString& name) {
 
 void Runtime::LoadSceneNow(const QString& name) {
     LoadScene(name);
+    // Unloading now would free the component that is running.
+    if (stepping_) {
+        Log::Error("The scene \"" + name + "\" was to be loaded at once inside a frame; it loads at the end of it.");
+        return;
+    }
     pendingScene_.reset();
     UnloadScene();
 
@@ -69,6 +74,14 @@ bool Runtime::MayWake(Component& component) {
 void Runtime::Enlist(Component& component) { awake_.push_back(&component); }
 
 void Runtime::Step(float seconds) {
+    {
+        const BusyScope stepping(stepping_);
+        RunFrame(seconds);
+    }
+    if (pendingScene_) LoadSceneNow(QString(*pendingScene_));
+}
+
+void Runtime::RunFrame(float seconds) {
     clock.Advance(seconds);
     input.BeginFrame();
     RunStarts();
@@ -83,7 +96,6 @@ void Runtime::Step(float seconds) {
     Q_EMIT Draw();
     routines.Resume(RoutinePhase::EndOfFrame);
     FreeDestroyed();
-    if (pendingScene_) LoadSceneNow(QString(*pendingScene_));
 }
 
 // These loops count, because a step may wake further components.

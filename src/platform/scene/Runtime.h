@@ -55,7 +55,7 @@ public:
     void RegisterScene(const QString& name, SceneFactory factory);
     /// Replaces the scene at the end of the frame. An unknown name is an error and changes nothing.
     void LoadScene(const QString& name);
-    /// Not from inside a frame.
+    /// Asked for inside a frame, the load waits for the end of the frame, with an error.
     void LoadSceneNow(const QString& name);
     Scene& ActiveScene() { return *scene_; }
     /// The parent of the objects that outlive scenes.
@@ -90,6 +90,7 @@ private:
     void Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
 
     static void MakeRoot(Object& object);
+    void RunFrame(float seconds);
     void RunStarts();
     void RunUpdates(void (Component::*step)());
     void DestroyDoomed();
@@ -101,6 +102,7 @@ private:
     Object kept_{"Kept"};
     std::optional<QString> pendingScene_;
     bool creatingScene_ = false;
+    bool stepping_ = false;
     std::vector<Ref<Component>> asleep_;
     std::vector<Component*> awake_;
     std::vector<Ref<Object>> doomed_;

@@ -17,12 +17,17 @@ struct Tween::Timeline {
     QEasingCurve ease;
     float duration = 0, lastStart = 0, elapsed = 0;
     bool realTime = false, ended = false;
+    /// Played by the sequence that took it in, not by the runner.
+    bool nested = false;
     std::function<void()> onComplete, onKill;
 
     bool IsActive() const { return !ended && target; }
 
-    void Advance(float seconds) {
-        elapsed += seconds;
+    void Advance(float seconds) { Seek(elapsed + seconds); }
+
+    /// Time only moves forward.
+    void Seek(float at) {
+        elapsed = at;
         const bool last = elapsed >= duration;
         const float position =
             last ? duration : duration * static_cast<float>(ease.valueForProgress(elapsed / duration));
@@ -66,15 +71,17 @@ void Tween::KillAll(const Entity& target) {
 }
 
 Tween& Tween::Insert(float start, const Tween& tween) {
-    Timeline& single = *tween.timeline_;
-    single.ended = true;
+    const auto inner = tween.timeline_;
+    if (!inner || inner == timeline_ || inner->nested || !inner->IsActive() || inner->elapsed > 0) {
+        Log::Error("Only a tween that has not begun can join a sequence, and only one sequence.");
+        return *this;
+    }
+    inner->nested = true;
+    // Linear, since the inner tween's own easing bends its time.
     timeline_->tracks.push_back(
-        {start, single.duration, single.ease,
-         [target = single.target, apply = std::move(single.tracks.at(0).apply)](float progress) {
-             if (target) apply(progress);
-         }});
+        {start, inner->duration, {}, [inner](float progress) { inner->Seek(progress * inner->duration); }});
     timeline_->lastStart = start;
-    timeline_->duration = std::max(timeline_->duration, start + single.duration);
+    timeline_->duration = std::max(timeline_->duration, start + inner->duration);
     return *this;
 }
 
@@ -120,10 +127,10 @@ void Tween::Kill() {
 
 void TweenRunner::Advance(const Clock& clock) {
     for (const Tween& tween : std::vector(active_)) {
-        if (tween.IsActive())
+        if (tween.IsActive() && !tween.timeline_->nested)
             tween.timeline_->Advance(tween.timeline_->realTime ? clock.realDeltaTime : clock.deltaTime);
     }
-    std::erase_if(active_, [](const Tween& tween) { return !tween.IsActive(); });
+    std::erase_if(active_, [](const Tween& tween) { return !tween.IsActive() || tween.timeline_->nested; });
 }
 
 }  // namespace velmora

@@ -34,9 +34,10 @@ public:
     /// Stops the tweens of a target without completing them.
     static void KillAll(const Entity& target);
 
-    /// Takes a single tween into the sequence, after everything so far.
+    /// Takes a tween or a sequence that has not begun into the sequence, after everything so far. From then on the
+    /// sequence plays it, callbacks included.
     Tween& Append(const Tween& tween);
-    /// Takes a single tween in, to run together with the one appended last.
+    /// Takes a tween in, to run together with the one appended last.
     Tween& Join(const Tween& tween);
     Tween& AppendInterval(float seconds);
     Tween& AppendCallback(std::function<void()> callback);

@@ -1,0 +1,71 @@
+#include "platform/render/Ground.h"
+#include "platform/render/OffscreenView.h"
+#include "platform/render/Renderer.h"
+#include "support/Shapes.h"
+#include "support/Support.h"
+
+namespace velmora {
+namespace {
+
+/// A red cube standing on the ground, seen from the front and a little above.
+class Picture : public SceneTest {
+protected:
+    Picture() {
+        auto red = std::make_shared<Material>();
+        red->Set("_Color", Color{0.8f, 0.05f, 0.05f, 1});
+        Object& cube = Root().AddChild("cube");
+        cube.SetLocalPosition({0, 0.5f, 0});
+        auto& renderer = cube.Add<Renderer>();
+        renderer.mesh = Cube();
+        renderer.SetSharedMaterial(red);
+        Root().AddChild("ground").Add<Ground>().subject = cube;
+
+        eye.SetLocalPosition({0, 1.2f, -3});
+        eye.SetRotation(LookRotation(cube.Position() - eye.Position()));
+        camera.drawsToScreen = false;
+        camera.fieldOfView = 40;
+    }
+
+    static bool IsRed(QColor color) {
+        return color.redF() > color.greenF() + 0.25f && color.redF() > color.blueF() + 0.25f;
+    }
+
+    Object& eye = Root().AddChild("eye");
+    Camera& camera = eye.Add<Camera>();
+    OffscreenView view;
+};
+
+TEST_F(Picture, ShowsTheLitObjectInItsColourWhereTheCameraSeesItAndTheBackdropAround) {
+    const QImage picture = view.Render(camera, {160, 120});
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_EQ(picture.size(), QSize(160, 120));
+
+    const QColor middle = picture.pixelColor(80, 60);
+    EXPECT_TRUE(IsRed(middle)) << middle.name().toStdString();
+    // Lit, and not black.
+    EXPECT_GT(middle.redF(), 0.2f);
+    const QColor corner = picture.pixelColor(2, 2);
+    EXPECT_FALSE(IsRed(corner)) << corner.name().toStdString();
+    EXPECT_GT(corner.lightnessF(), 0.5f);
+    EXPECT_FALSE(log.Has("cannot be taken"));
+}
+
+TEST_F(Picture, ATransparentPictureIsClearAroundTheObjectAndALaterOneFollowsTheScene) {
+    const QImage clear = view.Render(camera, {160, 120}, OffscreenView::Background::Transparent);
+    ASSERT_FALSE(clear.isNull());
+    EXPECT_EQ(qAlpha(clear.pixel(2, 2)), 0);
+    EXPECT_EQ(qAlpha(clear.pixel(80, 60)), 255);
+
+    // Moved out of the camera's mask, the cube is gone from the next picture.
+    camera.cullingMask = ~LayerMask{Layer()};
+    const QImage empty = view.Render(camera, {160, 120});
+    EXPECT_FALSE(IsRed(empty.pixelColor(80, 60)));
+}
+
+TEST_F(Picture, AnEmptySizeGivesNoPictureAndAnError) {
+    EXPECT_TRUE(view.Render(camera, {0, 120}).isNull());
+    EXPECT_TRUE(log.Has("its size is empty"));
+}
+
+}  // namespace
+}  // namespace velmora
