@@ -17,7 +17,9 @@ constexpr float kMargin = 0.11f;
 using Cell = float __attribute__((vector_size(16)));
 
 /// Where a point's shadow falls on the ground.
-Vec2 AlongLight(Vec3 point, Vec3 toLight) { return Vec2(point.x, point.z) - Vec2(toLight.x, toLight.z) / toLight.y * point.y; }
+Vec2 AlongLight(Vec3 point, Vec3 toLight) {
+    return Vec2(point.x, point.z) - Vec2(toLight.x, toLight.z) / toLight.y * point.y;
+}
 
 /// Raises the cells under a triangle that faces the light to its height. Corners are (column, row, height).
 void Raise(std::vector<float>& heights, Vec3 a, Vec3 b, Vec3 c, float winding) {
@@ -99,7 +101,9 @@ QByteArray GroundMap(const std::vector<float>& above, const std::vector<float>& 
         for (int column = 0; column < kSize; ++column) {
             const int i = row * kSize + column;
             near[row / 2 * kGroundSize + column / 2] +=
-                Cell{std::min(above[i] * perLow, 1.f), std::min(above[i] * perHigh, 1.f), std::min(sun[i] * perHigh, 1.f)} / 4;
+                Cell{std::min(above[i] * perLow, 1.f), std::min(above[i] * perHigh, 1.f),
+                     std::min(sun[i] * perHigh, 1.f)} /
+                4;
         }
     }
     std::vector<Cell> far = near;
@@ -131,7 +135,8 @@ ShadowMaps::ShadowMaps(const std::vector<ShadowCaster>& casters, float groundHei
     side = std::max({max.x - min.x, max.y - min.y, 0.01f}) / (1 - 2 * kMargin);
     corner = (min + max - side) / 2.0f;
 
-    const std::vector<float> above = Heights(casters, toView, kUp, *this), sun = Heights(casters, toView, kToSun, *this);
+    const std::vector<float> above = Heights(casters, toView, kUp, *this),
+                             sun = Heights(casters, toView, kToSun, *this);
     cast = CastMap(above, sun);
     ground = GroundMap(above, sun, side);
 }
