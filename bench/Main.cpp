@@ -17,6 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "builder/PartHandler.h"
+#include "common/StaticMethods.h"
 #include "platform/Lists.h"
 #include "platform/render/Renderer.h"
 #include "support/Designs.h"
@@ -46,16 +48,23 @@ void LetQtDraw(QQuickWindow& window) {
     window.grabWindow();
 }
 
-/// The double grave that shows the most renderers once it is furnished with adds, paving and bench.
+/// A memorial, all three adds, a paving and a bench.
+bool IsFullyFurnished(const Builder& builder) {
+    const PartHandlerExtended* handler = builder._partHandlerExtended;
+    return builder.isMemorialInScene && std::ranges::count(builder.realAdd, true) == Count(kAddSlots) &&
+           StaticMethods::PavingType2 != 0 && handler && handler->benchInScene;
+}
+
+/// Of the double graves that take everything, the one that shows the most renderers once furnished.
 int FullestDoubleGrave(App& app) {
     const auto& company = app.SelectedCompany()->CurrentCompany();
     int fullest = -1;
     size_t most = 0;
     for (int grave = 0; grave < Count(company.Graves(kDoubleGrave)); ++grave) {
-        EnterDesign(company, kDoubleGrave);
+        const Builder& builder = EnterDesign(company, kDoubleGrave);
         ShowGrave(grave);
         Furnish();
-        if (Renderer::Active().size() > most) {
+        if (IsFullyFurnished(builder) && Renderer::Active().size() > most) {
             most = Renderer::Active().size();
             fullest = grave;
         }
@@ -172,7 +181,7 @@ int Run(int argc, char** argv) {
     }
     const int grave = FullestDoubleGrave(app);
     if (grave < 0) {
-        std::fputs("The company has no double grave that shows anything.\n", stderr);
+        std::fputs("No double grave of the company takes a memorial, three adds, a paving and a bench.\n", stderr);
         return 2;
     }
     std::printf("Measured on the furnished double grave %s.\n",
