@@ -184,8 +184,10 @@ int Run(int argc, char** argv) {
         std::fputs("No double grave of the company takes a memorial, three adds, a paving and a bench.\n", stderr);
         return 2;
     }
-    std::printf("Measured on the furnished double grave %s.\n",
-                qPrintable(app.SelectedCompany()->CurrentCompany().Graves(kDoubleGrave)[grave]->Label));
+    ShowFurnishedGrave(app, grave);
+    std::printf("Measured on the furnished double grave %s, with %zu renderers.\n",
+                qPrintable(app.SelectedCompany()->CurrentCompany().Graves(kDoubleGrave)[grave]->Label),
+                Renderer::Active().size());
 
     const auto add = [&](const Figure& figure, void (*measure)(benchmark::State&, App&, int)) {
         benchmark::RegisterBenchmark(figure.name, measure, std::ref(app), grave)
