@@ -66,7 +66,7 @@ void UVAutoScalerAllMaps::Recalculate() {
     // A part that is not scaled in height lies flat, so its second direction is the depth.
     const Vec2 stretch = uvMultiplier * Vec2(scale.x, Approximately(scale.y, 1) ? scale.z : scale.y);
     for (const QString property : TextureProps) {
-        if (!material->Get<TexturePtr>(property)) continue;
+        if (!material->Get<TexturePtr>(property) || !material->Has(property + "_ST")) continue;
         renderer->propertyBlock.Set(property + "_ST",
                                     material->Get(property + "_ST", Material::kUntiled) * Vec4(stretch, 1, 1));
     }

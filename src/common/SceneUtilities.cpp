@@ -40,9 +40,11 @@ void FontCameraHandler::Awake() {
 }
 
 void FontCameraHandler::On2DCameraClick() {
-    cameraPin = StaticMethods::FindFirstChildByTag(*root, Tags::kPinCamera);
+    cameraPin = root ? StaticMethods::FindFirstChildByTag(*root, Tags::kPinCamera) : nullptr;
     if (cameraPin) Log::Info(cameraPin->name);
-    fontCamera->TakePoseOf(cameraPin ? *cameraPin : *fontCameraDefaultPosition);
+    const Object* pose = cameraPin ? cameraPin.Get() : fontCameraDefaultPosition.Get();
+    if (!fontCamera || !pose) return Log::Error("[FontCameraHandler] The font camera or its default pose is missing.");
+    fontCamera->TakePoseOf(*pose);
 }
 
 void AnimationManager::PlayFade() {

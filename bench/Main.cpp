@@ -1,0 +1,216 @@
+// Measures the work of the main thread for the changes that a customer waits for, from the call to the 3D view's
+// mirror being equal to the scene again. What Qt then draws is not counted: it runs once the frame is handed over.
+//
+// Each figure is the median of several repetitions, in milliseconds of CPU time. It is printed beside its budget and
+// written to bench.json in the build folder. The exit status is 1 when a figure misses its budget.
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <numeric>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "builder/PartHandler.h"
+#include "common/StaticMethods.h"
+#include "platform/Lists.h"
+#include "platform/render/Renderer.h"
+#include "support/Designs.h"
+#include "support/Support.h"
+
+namespace velmora {
+namespace {
+
+struct Figure {
+    const char* name;
+    double budgetMs;
+};
+
+constexpr Figure kRebuildGrave{"rebuild_grave_ms", 8};
+constexpr Figure kMaterialChange{"material_change_ms", 1};
+/// Without a budget, and not written to bench.json: the first showing of a stone decodes its pictures, which no budget
+/// of this size can hold.
+constexpr Figure kMaterialChangeThroughList{"material_change_through_list_ms", 0};
+constexpr int kRepetitions = 9;
+/// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
+constexpr int kIterations = 20;
+
+/// Lets Qt draw what the last frame changed, outside of the measured time, so that no work piles up.
+void LetQtDraw(QQuickWindow& window) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.grabWindow();
+}
+
+/// A memorial, all three adds, a paving and a bench.
+bool IsFullyFurnished(const Builder& builder) {
+    const PartHandlerExtended* handler = builder._partHandlerExtended;
+    return builder.isMemorialInScene && std::ranges::count(builder.realAdd, true) == Count(kAddSlots) &&
+           StaticMethods::PavingType2 != 0 && handler && handler->benchInScene;
+}
+
+/// Of the double graves that take everything, the one that shows the most renderers once furnished.
+int FullestDoubleGrave(App& app) {
+    const auto& company = app.SelectedCompany()->CurrentCompany();
+    int fullest = -1;
+    size_t most = 0;
+    for (int grave = 0; grave < Count(company.Graves(kDoubleGrave)); ++grave) {
+        const Builder& builder = EnterDesign(company, kDoubleGrave);
+        ShowGrave(grave);
+        Furnish();
+        if (IsFullyFurnished(builder) && Renderer::Active().size() > most) {
+            most = Renderer::Active().size();
+            fullest = grave;
+        }
+    }
+    return fullest;
+}
+
+/// Opens the furnished grave in the 3D scene, and lets Qt draw it once.
+Builder& ShowFurnishedGrave(App& app, int grave) {
+    Builder& builder = EnterDesign(app.SelectedCompany()->CurrentCompany(), kDoubleGrave);
+    ShowGrave(grave);
+    Furnish();
+    LetQtDraw(app.Window());
+    return builder;
+}
+
+void RebuildGrave(benchmark::State& state, App& app, int grave) {
+    Builder& builder = ShowFurnishedGrave(app, grave);
+    for (auto _ : state) {
+        builder.ChangeGrave(Builder::GraveType2());
+        StepFrame();
+        state.PauseTiming();
+        LetQtDraw(app.Window());
+        state.ResumeTiming();
+    }
+    state.counters["renderers"] = static_cast<double>(Renderer::Active().size());
+}
+
+/// Paints the main layer with each stone of a list in turn, and the mirror follows.
+void PaintMain(benchmark::State& state, App& app, Builder& builder, const std::vector<int>& stones) {
+    size_t next = 0;
+    for (auto _ : state) {
+        builder.ChangeMaterialMain(stones[next++ % stones.size()]);
+        StepFrame();
+        state.PauseTiming();
+        LetQtDraw(app.Window());
+        state.ResumeTiming();
+    }
+}
+
+/// Back and forth between two stones that have been shown, as a customer compares them.
+void ChangeMaterial(benchmark::State& state, App& app, int grave) {
+    Builder& builder = ShowFurnishedGrave(app, grave);
+    const int shown = Builder::MaterialMainType, other = (shown + 1) % Count(builder.Company().MaterialsMain());
+    for (int stone : {other, shown}) {
+        builder.ChangeMaterialMain(stone);
+        StepFrame();
+        LetQtDraw(app.Window());
+    }
+    PaintMain(state, app, builder, {other, shown});
+}
+
+/// Through the whole list, so that most stones show pictures that have to be decoded again.
+void ChangeMaterialThroughList(benchmark::State& state, App& app, int grave) {
+    Builder& builder = ShowFurnishedGrave(app, grave);
+    std::vector<int> stones(Count(builder.Company().MaterialsMain()));
+    std::iota(stones.begin(), stones.end(), 0);
+    std::rotate(stones.begin(), stones.begin() + 1, stones.end());
+    PaintMain(state, app, builder, stones);
+}
+
+/// Shows Google Benchmark's table, and keeps the medians.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> medians;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+int Report(const std::map<std::string, double>& medians) {
+    nlohmann::ordered_json figures = nlohmann::ordered_json::object();
+    bool withinBudgets = true;
+    std::printf("\n");
+    for (const Figure& figure : {kRebuildGrave, kMaterialChange, kMaterialChangeThroughList}) {
+        const auto found = medians.find(figure.name);
+        if (found == medians.end()) continue;
+        if (figure.budgetMs == 0) {
+            std::printf("%-32s %7.3f ms   no budget\n", figure.name, found->second);
+            continue;
+        }
+        const bool within = found->second <= figure.budgetMs;
+        withinBudgets = withinBudgets && within;
+        std::printf("%-32s %7.3f ms   budget %g ms   %s\n", figure.name, found->second, figure.budgetMs,
+                    within ? "within" : "OVER BUDGET");
+        figures[figure.name] = found->second;
+    }
+    std::ofstream(VELMORA_BENCH_REPORT) << figures.dump(2) << '\n';
+    std::printf("Written to %s\n", VELMORA_BENCH_REPORT);
+    return withinBudgets ? 0 : 1;
+}
+
+int Run(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+
+    QTemporaryDir data;
+    ResetSession();
+    Options options;
+    options.dataFolder = data.path();
+    // Qt's drawing is not measured, and a small window keeps it short.
+    options.windowSize = {640, 400};
+    App app(options);
+    app.Window().requestActivate();
+    if (!QTest::qWaitForWindowExposed(&app.Window(), 60'000)) {
+        std::fputs("The window did not appear.\n", stderr);
+        return 2;
+    }
+    const int grave = FullestDoubleGrave(app);
+    if (grave < 0) {
+        std::fputs("No double grave of the company takes a memorial, three adds, a paving and a bench.\n", stderr);
+        return 2;
+    }
+    ShowFurnishedGrave(app, grave);
+    std::printf("Measured on the furnished double grave %s, with %zu renderers.\n",
+                qPrintable(app.SelectedCompany()->CurrentCompany().Graves(kDoubleGrave)[grave]->Label),
+                Renderer::Active().size());
+
+    const auto add = [&](const Figure& figure, void (*measure)(benchmark::State&, App&, int)) {
+        benchmark::RegisterBenchmark(figure.name, measure, std::ref(app), grave)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kIterations)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
+    };
+    add(kRebuildGrave, RebuildGrave);
+    add(kMaterialChange, ChangeMaterial);
+    add(kMaterialChangeThroughList, ChangeMaterialThroughList);
+
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return Report(reporter.medians);
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("Velmora");
+    return velmora::Run(argc, argv);
+}
