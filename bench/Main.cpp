@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "Frames.h"
 #include "app/App.h"
 #include "builder/PartHandler.h"
 #include "common/StaticMethods.h"
@@ -29,14 +30,25 @@ namespace {
 
 struct Figure {
     const char* name;
-    double budgetMs;
+    /// The largest value that is within budget; none for a figure that is only shown.
+    std::optional<double> budget;
+    const char* unit = "ms";
 };
 
 constexpr Figure kRebuildGrave{"rebuild_grave_ms", 8};
 constexpr Figure kMaterialChange{"material_change_ms", 1};
 /// Without a budget, and not written to bench.json: the first showing of a stone decodes its pictures, which no budget
 /// of this size can hold.
-constexpr Figure kMaterialChangeThroughList{"material_change_through_list_ms", 0};
+constexpr Figure kMaterialChangeThroughList{"material_change_through_list_ms", std::nullopt};
+// Measured at 1280 x 800 on the same grave.
+constexpr Figure kFrameLogic{"frame_logic_ms", 1};
+constexpr Figure kOrbitFrameRatio{"orbit_frame_ratio", 1.25, ""};
+constexpr Figure kOrbitFrame{"orbit_frame_ms", std::nullopt};
+constexpr Figure kIdleFrames{"idle_frames", 0, ""};
+constexpr Figure kIdleCpu{"idle_cpu_percent", 2, "%"};
+constexpr std::array kFigures{kRebuildGrave, kMaterialChange,  kMaterialChangeThroughList,
+                              kFrameLogic,   kOrbitFrameRatio, kOrbitFrame,
+                              kIdleFrames,   kIdleCpu};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;
@@ -145,17 +157,17 @@ int Report(const std::map<std::string, double>& medians) {
     nlohmann::ordered_json figures = nlohmann::ordered_json::object();
     bool withinBudgets = true;
     std::printf("\n");
-    for (const Figure& figure : {kRebuildGrave, kMaterialChange, kMaterialChangeThroughList}) {
+    for (const Figure& figure : kFigures) {
         const auto found = medians.find(figure.name);
         if (found == medians.end()) continue;
-        if (figure.budgetMs == 0) {
-            std::printf("%-32s %7.3f ms   no budget\n", figure.name, found->second);
+        if (!figure.budget) {
+            std::printf("%-32s %7.3f %-2s  no budget\n", figure.name, found->second, figure.unit);
             continue;
         }
-        const bool within = found->second <= figure.budgetMs;
+        const bool within = found->second <= *figure.budget;
         withinBudgets = withinBudgets && within;
-        std::printf("%-32s %7.3f ms   budget %g ms   %s\n", figure.name, found->second, figure.budgetMs,
-                    within ? "within" : "OVER BUDGET");
+        std::printf("%-32s %7.3f %-2s  budget %g %s   %s\n", figure.name, found->second, figure.unit, *figure.budget,
+                    figure.unit, within ? "within" : "OVER BUDGET");
         figures[figure.name] = found->second;
     }
     std::ofstream(VELMORA_BENCH_REPORT) << figures.dump(2) << '\n';
@@ -203,6 +215,11 @@ int Run(int argc, char** argv) {
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+
+    app.Window().resize(1280, 800);
+    ShowFurnishedGrave(app, grave);
+    reporter.medians.merge(MeasureFrames(app));
+    reporter.medians.merge(MeasureRest(app));
     return Report(reporter.medians);
 }
 

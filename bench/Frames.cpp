@@ -1,0 +1,159 @@
+#include "Frames.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include "platform/input/Orbit.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneView.h"
+#include "support/Support.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFrames = 60;
+constexpr int kRestMs = 2000;
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
+}
+
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec * 1e-3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+OrbitCamera& Orbit() { return *Camera::Main()->Owner().Get<OrbitCamera>(); }
+
+/// Counts what Qt draws, and how long the drawing of the last frame took.
+class FrameWatch {
+public:
+    explicit FrameWatch(QQuickWindow& window) {
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &context_, [this] { drawing_.start(); }, Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &context_,
+            [this] {
+                lastDrawMs_ = static_cast<double>(drawing_.nsecsElapsed()) * 1e-6;
+                ++swapped_;
+            },
+            Qt::DirectConnection);
+    }
+
+    int Swapped() const { return swapped_; }
+    double LastDrawMs() const { return lastDrawMs_; }
+
+    /// Until Qt has shown one more frame.
+    bool WaitForFrame() {
+        const int before = swapped_;
+        return QTest::qWaitFor([&] { return swapped_ > before; }, 5000);
+    }
+
+private:
+    QObject context_;
+    QElapsedTimer drawing_;
+    double lastDrawMs_ = 0;
+    int swapped_ = 0;
+};
+
+struct Orbiting {
+    double logicMs, frameMs;
+};
+
+/// One step of the camera around the grave, as a drag moves it, and the frame that shows it.
+Orbiting OrbitOnce(FrameWatch& watch) {
+    auto view = Orbit().Goal();
+    view.yaw += 1.5f;
+    Orbit().JumpTo(view);
+    const double cpu = ThreadCpuMs();
+    StepFrame();
+    const double logic = ThreadCpuMs() - cpu;
+    watch.WaitForFrame();
+    return {logic, logic + watch.LastDrawMs()};
+}
+
+std::vector<Orbiting> Orbit(FrameWatch& watch) {
+    std::vector<Orbiting> frames;
+    for (int frame = 0; frame < kFrames; ++frame) frames.push_back(OrbitOnce(watch));
+    return frames;
+}
+
+/// What is drawn over the 3D view: its siblings.
+std::vector<QQuickItem*> Overlays(QQuickWindow& window) {
+    std::vector<QQuickItem*> overlays;
+    for (SceneView* view : window.contentItem()->findChildren<SceneView*>()) {
+        for (QQuickItem* item : view->parentItem()->childItems()) {
+            if (item != view && item->isVisible()) overlays.push_back(item);
+        }
+    }
+    return overlays;
+}
+
+}  // namespace
+
+std::map<std::string, double> MeasureFrames(App& app) {
+    QQuickWindow& window = app.Window();
+    FrameWatch watch(window);
+    // The first frames compile shaders and decode pictures.
+    Orbit(watch);
+
+    std::vector<double> logic, whole;
+    for (const Orbiting& frame : Orbit(watch)) {
+        logic.push_back(frame.logicMs);
+        whole.push_back(frame.frameMs);
+    }
+
+    const auto overlays = Overlays(window);
+    for (QQuickItem* item : overlays) item->setVisible(false);
+    Orbit(watch);
+    std::vector<double> viewAlone;
+    for (const Orbiting& frame : Orbit(watch)) viewAlone.push_back(frame.frameMs - frame.logicMs);
+    for (QQuickItem* item : overlays) item->setVisible(true);
+    watch.WaitForFrame();
+
+    return {{"frame_logic_ms", Median(logic)},
+            {"orbit_frame_ratio", Median(whole) / Median(viewAlone)},
+            {"orbit_frame_ms", Median(whole)}};
+}
+
+std::map<std::string, double> MeasureRest(App& app) {
+    FrameWatch watch(app.Window());
+
+    app.RunFrames();
+    if (!QTest::qWaitFor([] { return Orbit().IsResting(); }, 5000))
+        std::fputs("The camera did not come to rest.\n", stderr);
+    // What the last change asked for may still be on its way.
+    QTest::qWait(300);
+
+    const int drawn = watch.Swapped();
+    const double cpu = ProcessCpuMs();
+    QElapsedTimer rest;
+    rest.start();
+    // The app's own loop, as it runs for a customer; QTest's waiting would poll.
+    QEventLoop loop;
+    QTimer::singleShot(kRestMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double share = (ProcessCpuMs() - cpu) / static_cast<double>(rest.elapsed()) * 100;
+    return {{"idle_frames", watch.Swapped() - drawn}, {"idle_cpu_percent", share}};
+}
+
+}  // namespace velmora
