@@ -3,6 +3,7 @@
 #include "configurator/ConfiguratorManager.h"
 #include "platform/input/Orbit.h"
 #include "platform/physics/Collider.h"
+#include "platform/tween/Tween.h"
 
 namespace velmora {
 
@@ -52,6 +53,7 @@ private:
     Vec3 previousMousePosition = kZero;
     bool isActive = false;
     bool orbitDisabledByPan = false;
+    Tween boundsGlide;
 };
 
 }  // namespace velmora
