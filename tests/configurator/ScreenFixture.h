@@ -4,6 +4,7 @@
 #include "builder/Builder.h"
 #include "configurator/ConfiguratorManager.h"
 #include "platform/Lists.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "support/Designs.h"
 #include "support/Support.h"
@@ -66,7 +67,15 @@ protected:
     void Tap(Vec2 at) { Tap(at, at); }
     void Tap(const Object& object) { Tap(Vec2(Camera::Main()->WorldToScreenPoint(object.Position()))); }
     void Tap(const Collider& collider) { Tap(Vec2(Camera::Main()->WorldToScreenPoint(collider.WorldBounds().center))); }
-    void TapEmptySky() { Tap({640, 790}); }
+    /// Taps a point at which the main camera sees nothing that a ray could hit.
+    void TapEmptySky() {
+        for (float y = 795; y > 0; y -= 40) {
+            for (float x = 5; x < 1280; x += 80) {
+                if (!Physics::Raycast(Camera::Main()->ScreenPointToRay({x, y}))) return Tap({x, y});
+            }
+        }
+        FAIL() << "The camera sees no empty sky";
+    }
 
     /// Lets an overlay transition play out.
     void Settle() { Advance(1.2f); }
