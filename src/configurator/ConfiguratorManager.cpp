@@ -93,8 +93,8 @@ void ConfiguratorManager::Start() {
     SelectButton(-1);
 
     if (_cameraOrbit) _cameraOrbit->mobileInput = Device::kIsMobile;
-    // Phones have their AR facility, and a desktop its simulated room.
-    if (_buttonAR) _buttonAR->SetActive(true);
+    // Phones have their AR facility, and a desktop its simulated room, once the app has the scene that shows them.
+    if (_buttonAR) _buttonAR->SetActive(Runtime::Get().HasScene(company.scene_AR));
     if (Button* paving = _selectableButtons[kPavingButton]) paving->Owner().SetActive(company.PavingTypeSelection);
 
     if (memorialToggle) memorialToggle->SetOn(StaticMethods::memorialActiveOnStart, Notify::No);

@@ -48,14 +48,13 @@ TEST_F(Transitions, ATapOnAnAddOpensItsListBehindTheOverlayWithTheCameraAtItsMar
     EXPECT_TRUE(Root().GetInChildren<OrbitCamera>()->IsEnabled());
 }
 
-TEST_F(Transitions, PressingTheArButtonTwiceStartsOneLoadAndAMissingSceneLeavesTheScreenUsable) {
+TEST_F(Transitions, AskingTwiceForAMissingArSceneStartsOneLoadAndLeavesTheScreenUsable) {
     ConfiguratorManager& screen = Enter(kSingleGrave);
-    Button& ar = Exposed<Button>("arButton");
-    EXPECT_TRUE(ar.Owner().IsActiveSelf());
-    ar.click();
-    ar.click();
+    // The app has no AR scene yet, so its button is not offered.
+    EXPECT_FALSE(Exposed<Button>("arButton").Owner().IsActiveSelf());
+    screen.LoadAR();
+    screen.LoadAR();
     Settle();
-    // The sample company's AR scene does not exist yet.
     EXPECT_EQ(log.lines.filter("There is no scene \"AR\"").size(), 1);
     EXPECT_FALSE(screen.IsTransitionBusy());
     EXPECT_EQ(OverlayAlpha(), 0);
