@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <set>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 
 #include <sys/resource.h>
 
+#include "builder/Builder.h"
 #include "platform/input/Orbit.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneView.h"
@@ -108,6 +110,53 @@ std::vector<QQuickItem*> Overlays(QQuickWindow& window) {
     return overlays;
 }
 
+template <class T>
+T* Exposed(const char* key) {
+    return qobject_cast<T*>(Runtime::Get().ActiveScene().Screen().value(key).value<QObject*>());
+}
+
+/// A press and a release on the memorial, as a customer taps it, which opens the memorial list.
+void TapMemorial(FrameWatch& watch) {
+    const BoxCollider* memorial = Builder::Instance->sizeColliderMemorial;
+    if (!memorial) return;
+    const Vec2 point(Camera::Main()->WorldToScreenPoint(memorial->WorldBounds().center));
+    for (bool down : {true, false}) {
+        Runtime::Get().input.PostMouseButton(MouseButton::Left, down, point);
+        StepFrame();
+    }
+    // The list comes up after the next frame.
+    watch.WaitForFrame();
+}
+
+/// From the press on a memorial that has not been shown before to the frame that shows it, for each such memorial.
+std::vector<double> PickMemorials(FrameWatch& watch) {
+    std::vector<double> picks;
+    std::set<QString> shown;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        TapMemorial(watch);
+        const Object* content = Exposed<Object>("listContent");
+        if (!content) break;
+        Button* fresh = nullptr;
+        for (Object* item : content->Children()) {
+            Button* button = item->Get<Button>();
+            const Label* caption = item->Get<Label>();
+            if (item->IsActiveSelf() && button && button->IsUsable() && caption && !shown.contains(caption->Text())) {
+                shown.insert(caption->Text());
+                fresh = button;
+                break;
+            }
+        }
+        if (!fresh) break;
+        QElapsedTimer pick;
+        pick.start();
+        fresh->click();
+        StepFrame();
+        watch.WaitForFrame();
+        picks.push_back(static_cast<double>(pick.nsecsElapsed()) * 1e-6);
+    }
+    return picks;
+}
+
 }  // namespace
 
 std::map<std::string, double> MeasureFrames(App& app) {
@@ -130,9 +179,13 @@ std::map<std::string, double> MeasureFrames(App& app) {
     for (QQuickItem* item : overlays) item->setVisible(true);
     watch.WaitForFrame();
 
-    return {{"frame_logic_ms", Median(logic)},
-            {"orbit_frame_ratio", Median(whole) / Median(viewAlone)},
-            {"orbit_frame_ms", Median(whole)}};
+    // The memorial shown at first counts as shown.
+    const std::vector<double> picks = PickMemorials(watch);
+    std::map<std::string, double> figures{{"frame_logic_ms", Median(logic)},
+                                          {"orbit_frame_ratio", Median(whole) / Median(viewAlone)},
+                                          {"orbit_frame_ms", Median(whole)}};
+    if (!picks.empty()) figures["pick_to_frame_ratio"] = Median(picks) / Median(whole);
+    return figures;
 }
 
 std::map<std::string, double> MeasureRest(App& app) {

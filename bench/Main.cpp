@@ -44,11 +44,12 @@ constexpr Figure kMaterialChangeThroughList{"material_change_through_list_ms", s
 constexpr Figure kFrameLogic{"frame_logic_ms", 1};
 constexpr Figure kOrbitFrameRatio{"orbit_frame_ratio", 1.25, ""};
 constexpr Figure kOrbitFrame{"orbit_frame_ms", std::nullopt};
+constexpr Figure kPickToFrameRatio{"pick_to_frame_ratio", 3, ""};
 constexpr Figure kIdleFrames{"idle_frames", 0, ""};
 constexpr Figure kIdleCpu{"idle_cpu_percent", 2, "%"};
-constexpr std::array kFigures{kRebuildGrave, kMaterialChange,  kMaterialChangeThroughList,
-                              kFrameLogic,   kOrbitFrameRatio, kOrbitFrame,
-                              kIdleFrames,   kIdleCpu};
+constexpr std::array kFigures{kRebuildGrave,     kMaterialChange,  kMaterialChangeThroughList,
+                              kFrameLogic,       kOrbitFrameRatio, kOrbitFrame,
+                              kPickToFrameRatio, kIdleFrames,      kIdleCpu};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;
