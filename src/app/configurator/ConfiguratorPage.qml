@@ -47,6 +47,7 @@ Item {
 
     Panel {
         id: actions
+        objectName: "actions"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: Theme.margin
@@ -100,6 +101,7 @@ Item {
 
     Panel {
         id: views
+        objectName: "views"
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Theme.margin

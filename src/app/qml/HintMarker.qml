@@ -3,6 +3,7 @@ import QtQuick
 // A gentle pulse where the scene invites a tap, on the grave or on the memorial.
 Item {
     id: marker
+    objectName: "hintMarker"
 
     property var object
     readonly property var anchor: object ? object.control("ScreenAnchor") : null
