@@ -123,6 +123,8 @@ public:
 
     /// A negative index leaves the memorial as it is.
     void ChangeMemorial(int index);
+    /// Takes the memorial off the grave and keeps it off, as when none fits the socket; MemorialType2 becomes -1.
+    void ClearMemorial();
     void SwitchMemorial(bool on);
     void UpdateBottomActive();
     bool RealBottomInScene() const { return _parent->FindByTag(Tags::kMemorialBottom) != nullptr; }

@@ -182,6 +182,11 @@ void Builder::RefreshAddsAvailability() {
     addsAvailable = (memorialHaveAdds || haveAddsOverRide) && hasSidePin;
 }
 
+void Builder::ClearMemorial() {
+    if (_memorial) _memorial->DestroyImmediate();
+    ChangeMemorial(-1);
+}
+
 void Builder::SwitchMemorial(bool on) {
     if (dummyPin) dummyPin->SetActive(on);
     StaticMethods::memorialActiveOnStart = on;

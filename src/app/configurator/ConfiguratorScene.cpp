@@ -1,31 +1,259 @@
 #include "app/configurator/ConfiguratorScene.h"
 
 #include "app/Scenes.h"
+#include "builder/AddsManager.h"
 #include "builder/Builder.h"
+#include "common/ListItemSelectionVisual.h"
+#include "common/SceneUtilities.h"
+#include "configurator/ConfiguratorManager.h"
+#include "configurator/HintManager.h"
+#include "configurator/PanInputManager.h"
+#include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Ground.h"
+#include "platform/ui/ScreenAnchor.h"
 
 namespace velmora {
+namespace {
+
+/// In the index order of the controller's category buttons, with their English captions.
+const std::array<std::pair<const char*, const char*>, ConfiguratorManager::kButtonCount> kCategoryButtons{{
+    {"MaterialMain", "Main stone"},
+    {"MaterialSecondary", "Cover plate"},
+    {"MaterialTertiary", "Memorial"},
+    {"MaterialQuaternary", "Border"},
+    {"MaterialQuinary", "Frame"},
+    {"MaterialSenary", "Plinth"},
+    {"MaterialSeptenary", "Add stone"},
+    {"MaterialOctonary", "Base"},
+    {"Paving", "Paving"},
+    {"DetailView", "Detail"},
+    {"Lettora", "Inscription"},
+    {"MaterialSeptenary2", "Add metal"},
+    {"MaterialTertiary2", "Memorial accents"},
+}};
+
+void Subscribe(ConfiguratorManager& screen, Button& button, std::function<void()> action) {
+    button.onClick.Subscribe(screen, std::move(action));
+}
+
+Object& CategoryButtons(Scene& scene, ConfiguratorManager& screen) {
+    Object& buttons = scene.Root().AddChild("CategoryButtons");
+    for (size_t i = 0; i < kCategoryButtons.size(); ++i) {
+        Object& object = buttons.AddChild(kCategoryButtons[i].first);
+        screen._selectableButtons[i] = object.Add<Button>();
+        object.Add<Image>();
+        object.Add<Label>();
+        object.AddChild("Overlay").Add<Image>().SetEnabled(false);
+    }
+    const auto caption = [&buttons] {
+        for (size_t i = 0; i < kCategoryButtons.size(); ++i) {
+            const auto [key, english] = kCategoryButtons[i];
+            buttons.Children()[i]->Get<Label>()->SetText(Localization::LookupOr("Configurator", key, english));
+        }
+    };
+    caption();
+    Localization::localeChanged.Subscribe(buttons, caption);
+
+    using CM = ConfiguratorManager;
+    const std::array<void (CM::*)(), CM::kButtonCount> presses{
+        &CM::OnButtonColorPrimary,    &CM::OnButtonColorSecondary, &CM::OnButtonColorTertiary,
+        &CM::OnButtonColorQuaternary, &CM::OnButtonColorQuinary,   &CM::OnButtonColorSenary,
+        &CM::OnButtonColorSeptenary,  &CM::OnButtonColorOctonary,  &CM::OnButtonPaving,
+        &CM::OnButtonDetailView,      &CM::OnButtonLettora,        &CM::OnButtonColorSeptenary2,
+        &CM::OnButtonColorTertiary2};
+    for (size_t i = 0; i < presses.size(); ++i) {
+        Subscribe(screen, *screen._selectableButtons[i], [&screen, press = presses[i]] { (screen.*press)(); });
+    }
+    return buttons;
+}
+
+Object& ListPanel(Scene& scene, ConfiguratorManager& screen) {
+    Object& panel = scene.Root().AddChild("ListPanel");
+    Button& close = panel.AddChild("Close").Add<Button>();
+    Subscribe(screen, close, [&screen] { screen.SetModeToNone(); });
+    screen.listTitle = panel.AddChild("Title").Add<Label>();
+    Object& scroll = panel.AddChild("Scroll");
+    screen.contentPosition = scroll.Add<ScrollView>();
+    Object& content = scroll.AddChild("Content");
+
+    Object& item = content.AddChild("Item");
+    item.Add<Button>();
+    item.Add<Image>();
+    item.Add<Label>();
+    Object& selected = item.AddChild("Selected");
+    selected.SetActive(false);
+    item.Add<ListItemSelectionVisual>().selectedVisual = selected;
+    item.SetActive(false);
+    screen._listItemPrefab = item;
+    screen._listPanel = panel;
+
+    scene.Expose("listPanel", panel);
+    scene.Expose("listClose", close);
+    scene.Expose("listTitle", *screen.listTitle);
+    scene.Expose("listScroll", *screen.contentPosition);
+    scene.Expose("listContent", content);
+    return panel;
+}
+
+void Overlay(Scene& scene, ConfiguratorManager& screen, const CompanyScriptableObject& company) {
+    Object& overlay = scene.Root().AddChild("Overlay");
+    screen.overlayImage = overlay.Add<Image>(company.ColorNormal.WithAlpha(0));
+    Image& logo = overlay.AddChild("Logo").Add<Image>(kWhite.WithAlpha(0));
+    logo.SetSprite(company.Logo);
+    screen.overlayLogo = logo;
+    scene.Expose("overlay", overlay);
+}
+
+HintManager& Hints(Scene& scene) {
+    Object& object = scene.Root().AddChild("HintManager");
+    auto& hints = object.Add<HintManager>();
+    hints.hintToggle = object.Add<Toggle>();
+
+    // The markers show while the toggle is on; the memorial's only while there is a memorial.
+    Object& markers = scene.Root().AddChild("Hints");
+    markers.SetActive(false);
+    for (auto [name, key] : {std::pair{"Grave", "hintGrave"}, {"Memorial", "hintMemorial"}}) {
+        Object& marker = markers.AddChild(QString("Hint") + name);
+        marker.Add<ScreenAnchor>().marker = "HintMarker";
+        scene.Expose(key, marker);
+        (name == QString("Grave") ? hints.hintGrave : hints.hintMemorial) = marker;
+    }
+    hints.hintToggle->onValueChanged.Subscribe(markers, [&markers](bool on) { markers.SetActive(on); });
+    scene.Expose("hintToggle", *hints.hintToggle);
+    return hints;
+}
+
+void WireHints(HintManager& hints, Builder& builder) {
+    hints._builder = builder;
+    builder.ghintPositionEvent.Subscribe(hints, &HintManager::SetGraveHintPosition);
+    builder.mhintPositionEvent.Subscribe(hints, &HintManager::SetMemorialHintPosition);
+    builder.memorialChangedEvent.Subscribe(hints, &HintManager::FindMemorials);
+}
+
+/// The builder tells the screen what changed; the screen's answers are its own.
+void WireBuilderEvents(Builder& builder, ConfiguratorManager& screen) {
+    builder.memorialPlacedEvent.Subscribe(screen, [&screen](bool placed) {
+        if (screen.memorialToggle) screen.memorialToggle->SetInteractable(placed && !screen.isDetailView);
+    });
+    builder.memorialUnavailableEvent.Subscribe(screen, &ConfiguratorManager::LettoraDisable);
+    builder.memorialChangedEvent.Subscribe(screen, &ConfiguratorManager::UpdateMemorialClamping);
+    builder.materialsUpdatedEvent.Subscribe(screen, &ConfiguratorManager::SelectableButtonsActiveState);
+    builder.materialsResetEvent.Subscribe(screen, [&screen] {
+        screen.ResetMaterialLists();
+        screen.listFirstTimeRun = true;
+    });
+    // New placeholders come with their plus images on; the inscription mode keeps them hidden.
+    builder.addsUpdateEvent.Subscribe(screen, [&screen] {
+        if (screen.fontCameraIsActive) screen.plusImageHandler(false);
+    });
+}
+
+void Actions(Scene& scene, ConfiguratorManager& screen, Builder& builder, AddsManager& adds) {
+    Object& actions = scene.Root().AddChild("Actions");
+    const auto button = [&](const QString& key) -> Button& {
+        return scene.Expose(key, actions.AddChild(key).Add<Button>());
+    };
+    const auto toggle = [&](const QString& key, bool on) -> Toggle& {
+        return scene.Expose(key, actions.AddChild(key).Add<Toggle>(on));
+    };
+
+    Subscribe(screen, button("resetButton"), [&builder, &screen] {
+        builder.ResetMaterials();
+        screen.SetModeToNone();
+    });
+    Button& ar = button("arButton");
+    Subscribe(screen, ar, [&builder, &screen] {
+        // The AR scene takes the plinth and the adds from here.
+        builder.SwitchScene();
+        screen.LoadAR();
+    });
+    screen._buttonAR = ar.Owner();
+    Button& menu = button("menuButton");
+    Subscribe(screen, menu, [&screen] { screen.LoadMenu(false); });
+    menu.Owner().SetActive(Runtime::Get().HasScene(screen._selectedCompany->CurrentCompany().menuScene));
+
+    builder.cycleButton = button("cycleButton");
+    Subscribe(screen, *builder.cycleButton, [&builder] { builder.CycleVariants(); });
+
+    screen.memorialToggle = toggle("memorialToggle", true);
+    screen.memorialToggle->onValueChanged.Subscribe(screen, [&screen](bool) { screen.MemorialToggle(true); });
+    builder.bottomToggle = toggle("bottomToggle", true);
+    builder.bottomToggle->onValueChanged.Subscribe(builder, [&builder](bool) { builder.UpdateBottomActive(); });
+    adds.addsToggle = toggle("addsToggle", false);
+    adds.addsToggle->onValueChanged.Subscribe(adds, [&adds](bool) { adds.SwitchAdds(); });
+}
+
+}  // namespace
 
 void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company) {
+    const CompanyScriptableObject& settings = company->CurrentCompany();
     scene.page = "ConfiguratorPage.qml";
     AddSceneBasics(scene, company);
-    Object& design = scene.Root().AddChild("Design");
-    scene.Root().AddChild("Ground").Add<Ground>().subject = design;
 
+    // The screen's start reads Builder::firstRun, which the Builder's start clears: the screen is created first, so
+    // that it starts first. The hints come before the Builder too, since its waking moves their markers.
+    auto& screen = scene.Root().AddChild("Screen").Add<ConfiguratorManager>();
+    screen._selectedCompany = company;
+    HintManager& hints = Hints(scene);
+    Object& design = scene.Root().AddChild("Design");
     Object& rig = scene.Root().AddChild("Rig");
     rig.SetLocalPosition({0, 0.35f, 0});
-    auto& builder = rig.AddChild("Builder").Add<Builder>();
+    Object& builderObject = rig.AddChild("Builder");
+    auto& builder = builderObject.Add<Builder>();
+    WireHints(hints, builder);
     builder._selectedCompany = company;
     builder._parent = design;
+    screen._builder = builder;
+    scene.Root().AddChild("Ground").Add<Ground>().subject = design;
 
     Object& camera = scene.Root().AddChild("Main Camera");
     camera.Add<Camera>();
     builder._orbitTouch = camera.Add<OrbitTouch>();
     auto& orbit = camera.Add<OrbitCamera>();
-    orbit.target = builder.Owner();
+    orbit.target = builderObject;
     orbit.obstacles = design;
     orbit.JumpTo({-32, 20, Builder::GraveType == kUrnGrave ? 1.7f : 2.9f});
+    Object& startCover = scene.Root().AddChild("StartCover");
+    orbit.startCover = startCover.Add<FaderGroup>();
+    scene.Expose("startCover", *orbit.startCover);
+    screen._mainCamera = camera;
+    screen._cameraOrbit = orbit;
+    screen._orbitTouch = builder._orbitTouch;
+
+    // It only follows the main camera's field of view, for the pictures of the screen.
+    Object& uiCamera = camera.AddChild("UI Camera");
+    uiCamera.Add<Camera>().drawsToScreen = false;
+    screen._uiCamera = uiCamera;
+
+    Object& fontCamera = scene.Root().AddChild("Font Camera");
+    fontCamera.Add<Camera>();
+    fontCamera.SetActive(false);
+    Object& fontCameraHome = scene.Root().AddChild("Font Camera Home");
+    fontCameraHome.SetLocalPosition({0, 0.9f, 1.4f});
+    fontCameraHome.SetLocalEulerAngles({8, 180, 0});
+    auto& fontCameraHandler = scene.Root().AddChild("FontCameraHandler").Add<FontCameraHandler>();
+    fontCameraHandler.fontCamera = fontCamera;
+    fontCameraHandler.fontCameraDefaultPosition = fontCameraHome;
+    fontCameraHandler.root = design;
+    screen._fontCamera = fontCamera;
+
+    auto& pan = scene.Root().AddChild("Pan").Add<PanInputManager>();
+    pan.mainParent = design;
+    pan.targetTransform = builderObject;
+    pan.orbitTouch = builder._orbitTouch;
+    pan.configuratorManager = screen;
+    screen._panInputManager = pan;
+
+    auto& adds = scene.Root().AddChild("AddsManager").Add<AddsManager>();
+    adds._builder = builder;
+    builder._addsManager = adds;
+
+    scene.Expose("categoryButtons", CategoryButtons(scene, screen));
+    ListPanel(scene, screen);
+    Actions(scene, screen, builder, adds);
+    Overlay(scene, screen, settings);
+    WireBuilderEvents(builder, screen);
 }
 
 }  // namespace velmora

@@ -53,6 +53,7 @@ public:
     /// The factory creates and wires the scene's objects. Nothing wakes before it has returned; then the components
     /// wake in the order in which it created them.
     void RegisterScene(const QString& name, SceneFactory factory);
+    bool HasScene(const QString& name) const { return factories_.contains(name); }
     /// Replaces the scene at the end of the frame. An unknown name is an error and changes nothing.
     void LoadScene(const QString& name);
     /// Asked for inside a frame, the load waits for the end of the frame, with an error.
