@@ -1,5 +1,226 @@
 import QtQuick
+import Velmora
 
+// The 3D screen: actions along the top, the material categories down the left, the item list along the bottom,
+// all over the full-window view of the monument. The camera centres the monument in what the panels leave free.
 Item {
+    id: page
+
     required property var screen
+    readonly property var categories: screen.categoryButtons
+    readonly property rect uncovered: Qt.rect(side.visible ? side.x + side.width : 0, actions.y + actions.height,
+                                              width - (side.visible ? side.x + side.width : 0),
+                                              (list.visible ? list.y : height) - actions.y - actions.height)
+
+    readonly property var categoryIcons: ({
+            "MaterialMain": "view_day",
+            "MaterialSecondary": "border_outer",
+            "MaterialTertiary": "crop_portrait",
+            "MaterialTertiary2": "style",
+            "MaterialQuaternary": "vertical_align_bottom",
+            "MaterialQuinary": "grid_on",
+            "MaterialSenary": "table_rows",
+            "MaterialSeptenary": "local_florist",
+            "MaterialSeptenary2": "filter_vintage",
+            "MaterialOctonary": "crop_7_5",
+            "Paving": "grid_view",
+            "DetailView": "zoom_in",
+            "Lettora": "text_fields"
+        })
+
+    function caption(key) {
+        return qsTranslate("Configurator", key);
+    }
+
+    // The markers of the scene lie under the panels.
+    Item {
+        anchors.fill: parent
+
+        Repeater {
+            model: AnchorModel {}
+            Loader {
+                required property var object
+                Component.onCompleted: setSource(object.control("ScreenAnchor").marker + ".qml", { object: object })
+            }
+        }
+    }
+
+    Panel {
+        id: actions
+        objectName: "actions"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: Theme.margin
+        width: designRow.implicitWidth + 2 * padding
+        height: designRow.implicitHeight + 2 * padding
+
+        Row {
+            id: designRow
+            x: parent.padding
+            y: parent.padding
+            spacing: Theme.gap
+
+            ActionButton {
+                objectName: "menu"
+                control: page.screen.menuButton
+                glyph: "menu"
+                text: page.caption("Menu")
+            }
+            ActionButton {
+                objectName: "reset"
+                control: page.screen.resetButton
+                glyph: "restart_alt"
+                text: page.caption("Reset")
+            }
+            ActionButton {
+                objectName: "variant"
+                control: page.screen.cycleButton
+                glyph: "autorenew"
+                text: page.caption("Variant")
+            }
+            ToggleButton {
+                objectName: "memorialToggle"
+                control: page.screen.memorialToggle
+                glyph: "crop_portrait"
+                text: page.caption("Memorial")
+            }
+            ToggleButton {
+                objectName: "plinthToggle"
+                control: page.screen.bottomToggle
+                glyph: "vertical_align_bottom"
+                text: page.caption("Plinth")
+            }
+            ToggleButton {
+                objectName: "addsToggle"
+                control: page.screen.addsToggle
+                glyph: "local_florist"
+                text: page.caption("Adds")
+            }
+        }
+    }
+
+    Panel {
+        id: views
+        objectName: "views"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.margin
+        width: viewRow.implicitWidth + 2 * padding
+        height: actions.height
+
+        Row {
+            id: viewRow
+            x: parent.padding
+            y: parent.padding
+            spacing: Theme.gap
+
+            Repeater {
+                model: ["DetailView", "Lettora"]
+                ActionButton {
+                    required property string modelData
+                    readonly property var object: page.categories.child(modelData)
+                    readonly property var overlay: object ? object.child("Overlay") : null
+                    readonly property var overlayImage: overlay ? overlay.control("Image") : null
+                    readonly property var label: object ? object.control("Label") : null
+                    objectName: modelData
+                    control: object ? object.control("Button") : null
+                    visible: object ? object.active : false
+                    glyph: page.categoryIcons[modelData]
+                    text: label && label.text !== "" ? label.text : page.caption(modelData)
+                    chosen: overlayImage ? overlayImage.shown : false
+                    chosenColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16)
+                    chosenInk: Theme.accent
+                }
+            }
+            ToggleButton {
+                objectName: "hintToggle"
+                control: page.screen.hintToggle
+                glyph: "lightbulb"
+                text: page.caption("Hints")
+            }
+            ActionButton {
+                objectName: "ar"
+                control: page.screen.arButton
+                glyph: "view_in_ar"
+                text: page.caption("AR")
+            }
+        }
+    }
+
+    Panel {
+        id: side
+        anchors.left: parent.left
+        anchors.top: actions.bottom
+        anchors.margins: Theme.margin
+        anchors.topMargin: Theme.gap
+        width: column.width + 2 * padding
+        height: Math.min(column.implicitHeight + 2 * padding,
+                         (list.visible ? list.y - Theme.gap : page.height - Theme.margin) - y)
+        visible: column.implicitHeight > 0
+
+        Flickable {
+            anchors.fill: parent
+            anchors.margins: parent.padding
+            clip: true
+            contentHeight: column.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+
+            Column {
+                id: column
+                spacing: Theme.gap / 2
+                width: Math.max(160, widest)
+                property real widest: 0
+
+                Repeater {
+                    model: ChildModel { source: page.categories }
+                    CategoryButton {
+                        readonly property bool inSide: object.name !== "DetailView" && object.name !== "Lettora"
+                        objectName: object.name
+                        visible: inSide && object.active
+                        glyph: page.categoryIcons[object.name] || "palette"
+                        width: column.width
+                        onImplicitWidthChanged: if (inSide) column.widest = Math.max(column.widest, implicitWidth)
+                        Component.onCompleted: if (inSide) column.widest = Math.max(column.widest, implicitWidth)
+                    }
+                }
+            }
+        }
+    }
+
+    ItemList {
+        id: list
+        objectName: "itemList"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        height: implicitHeight
+        panel: page.screen.listPanel
+        title: page.screen.listTitle
+        close: page.screen.listClose
+        scroll: page.screen.listScroll
+        content: page.screen.listContent
+    }
+
+    // The cover that fades out as the scene starts.
+    Rectangle {
+        readonly property var fader: page.screen.startCover
+        anchors.fill: parent
+        color: Theme.background
+        opacity: fader ? fader.alpha : 0
+        visible: opacity > 0
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: parent.fader ? parent.fader.blocksRaycasts : false
+            visible: enabled
+            acceptedButtons: Qt.AllButtons
+        }
+    }
+
+    Overlay {
+        anchors.fill: parent
+        object: page.screen.overlay
+    }
 }

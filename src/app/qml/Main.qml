@@ -26,8 +26,10 @@ ApplicationWindow {
         value: window.height < 560 || window.width < 1000
     }
 
+    // A page may say which part of the view its panels leave free.
     SceneView {
         anchors.fill: parent
+        uncovered: page.item && page.item.uncovered !== undefined ? page.item.uncovered : Qt.rect(0, 0, 0, 0)
     }
 
     Loader {

@@ -25,12 +25,19 @@ QtObject {
     readonly property int titleFontSize: compact ? 17 : 20
     readonly property int iconSize: 24
 
+    readonly property color pressed: "#e2dbcf"
+    readonly property color focus: "#1d5fa8"
+
     readonly property int controlSize: compact ? 48 : 52
+    // A product's picture in a list; the pictures are 4:3.
+    readonly property int pictureWidth: compact ? 100 : 176
+    readonly property int pictureHeight: pictureWidth * 3 / 4
     readonly property int gap: compact ? 4 : 8
     readonly property int margin: compact ? 6 : 16
     readonly property int radius: 12
     readonly property int panelRadius: radius + gap / 2
     readonly property int glideTime: 220
+    readonly property int focusWidth: 3
 
     // Dark or light, whichever reads better on a surface. The company's colour can be any.
     function textOn(surface) {

@@ -15,7 +15,25 @@ void SceneView::componentComplete() {
     connect(&Runtime::Get(), &Runtime::Draw, this, &SceneView::Draw);
 }
 
+void SceneView::SetUncovered(const QRectF& uncovered) {
+    if (uncovered == uncovered_) return;
+    uncovered_ = uncovered;
+    Cover();
+    Q_EMIT uncoveredChanged();
+}
+
+void SceneView::Cover() const {
+    Camera* camera = Camera::Main();
+    if (!camera) return;
+    const auto edge = [](qreal pixels) { return std::max(pixels, 0.0); };
+    camera->covered = uncovered_.isEmpty()
+                          ? QMarginsF()
+                          : QMarginsF(edge(uncovered_.left()), edge(uncovered_.top()),
+                                      edge(width() - uncovered_.right()), edge(height() - uncovered_.bottom()));
+}
+
 void SceneView::Draw() {
+    Cover();
     if (const Camera* camera = Camera::Main()) {
         mirror_->Show(*camera, camera->ScreenFrustum());
     } else {

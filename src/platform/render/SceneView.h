@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QQuickItem>
+#include <QRectF>
 
 namespace velmora {
 
@@ -13,18 +14,30 @@ class SceneMirror;
 /// Create it from QML, after the runtime and once for the whole run, so that its shaders compile once.
 class SceneView : public QQuickItem {
     Q_OBJECT
+    /// The part of the view that no panel covers, in the view's pixels. The main camera centres its picture there.
+    /// Empty while nothing is covered.
+    Q_PROPERTY(QRectF uncovered READ Uncovered WRITE SetUncovered NOTIFY uncoveredChanged)
 
 public:
     explicit SceneView(QQuickItem* parent = nullptr);
     ~SceneView() override;
+
+    QRectF Uncovered() const { return uncovered_; }
+    void SetUncovered(const QRectF& uncovered);
+
+Q_SIGNALS:
+    void uncoveredChanged();
 
 protected:
     void componentComplete() override;
 
 private:
     void Draw();
+    /// Tells the main camera, which may be new since the last frame.
+    void Cover() const;
 
     std::unique_ptr<SceneMirror> mirror_;
+    QRectF uncovered_;
 };
 
 }  // namespace velmora

@@ -140,4 +140,10 @@ QObject* Object::control(const QString& className) {
     return nullptr;
 }
 
+Object* Object::child(const QString& childName) {
+    Object* found = Child(childName);
+    if (found) QJSEngine::setObjectOwnership(found, QJSEngine::CppOwnership);
+    return found;
+}
+
 }  // namespace velmora

@@ -110,6 +110,8 @@ public:
 
     /// For QML delegates: the first component of a class, such as "Button", on this object or below it.
     Q_INVOKABLE QObject* control(const QString& className);
+    /// For QML delegates: the first direct child of this name, or null.
+    Q_INVOKABLE velmora::Object* child(const QString& childName);
 
     Vec3 LocalPosition() const { return localPosition_; }
     Quat LocalRotation() const { return localRotation_; }

@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>MaterialMain</source>
+        <translation>Krycí deska</translation>
+    </message>
+    <message>
+        <source>MaterialSecondary</source>
+        <translation>Okraj desky</translation>
+    </message>
+    <message>
+        <source>MaterialTertiary</source>
+        <translation>Pomník</translation>
+    </message>
+    <message>
+        <source>MaterialTertiary2</source>
+        <translation>Detaily pomníku</translation>
+    </message>
+    <message>
+        <source>MaterialQuaternary</source>
+        <translation>Podstavec</translation>
+    </message>
+    <message>
+        <source>MaterialQuinary</source>
+        <translation>Okolí</translation>
+    </message>
+    <message>
+        <source>MaterialSenary</source>
+        <translation>Sokl</translation>
+    </message>
+    <message>
+        <source>MaterialSeptenary</source>
+        <translation>Doplňky</translation>
+    </message>
+    <message>
+        <source>MaterialSeptenary2</source>
+        <translation>Detaily doplňků</translation>
+    </message>
+    <message>
+        <source>MaterialOctonary</source>
+        <translation>Čelo hrobu</translation>
+    </message>
+    <message>
+        <source>Paving</source>
+        <translation>Dlažba</translation>
+    </message>
+    <message>
+        <source>DetailView</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Lettora</source>
+        <translation>Nápis</translation>
+    </message>
+    <message>
+        <source>Graves</source>
+        <translation>Hroby</translation>
+    </message>
+    <message>
+        <source>Memorials</source>
+        <translation>Pomníky</translation>
+    </message>
+    <message>
+        <source>AddsLeft</source>
+        <translation>Doplněk vlevo</translation>
+    </message>
+    <message>
+        <source>AddsRight</source>
+        <translation>Doplněk vpravo</translation>
+    </message>
+    <message>
+        <source>AddsCenter</source>
+        <translation>Doplněk uprostřed</translation>
+    </message>
+    <message>
+        <source>Benches</source>
+        <translation>Lavičky</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Nabídka</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Varianta</translation>
+    </message>
+    <message>
+        <source>Memorial</source>
+        <translation>Pomník</translation>
+    </message>
+    <message>
+        <source>Plinth</source>
+        <translation>Sokl</translation>
+    </message>
+    <message>
+        <source>Adds</source>
+        <translation>Doplňky</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>AR</source>
+        <translation>AR náhled</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>MaterialMain</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>MaterialSecondary</source>
+        <translation>Cover edge</translation>
+    </message>
+    <message>
+        <source>MaterialTertiary</source>
+        <translation>Memorial</translation>
+    </message>
+    <message>
+        <source>MaterialTertiary2</source>
+        <translation>Memorial details</translation>
+    </message>
+    <message>
+        <source>MaterialQuaternary</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>MaterialQuinary</source>
+        <translation>Surround</translation>
+    </message>
+    <message>
+        <source>MaterialSenary</source>
+        <translation>Plinth</translation>
+    </message>
+    <message>
+        <source>MaterialSeptenary</source>
+        <translation>Accessories</translation>
+    </message>
+    <message>
+        <source>MaterialSeptenary2</source>
+        <translation>Accessory details</translation>
+    </message>
+    <message>
+        <source>MaterialOctonary</source>
+        <translation>Head piece</translation>
+    </message>
+    <message>
+        <source>Paving</source>
+        <translation>Paving</translation>
+    </message>
+    <message>
+        <source>DetailView</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Lettora</source>
+        <translation>Inscription</translation>
+    </message>
+    <message>
+        <source>Graves</source>
+        <translation>Graves</translation>
+    </message>
+    <message>
+        <source>Memorials</source>
+        <translation>Memorials</translation>
+    </message>
+    <message>
+        <source>AddsLeft</source>
+        <translation>Left accessory</translation>
+    </message>
+    <message>
+        <source>AddsRight</source>
+        <translation>Right accessory</translation>
+    </message>
+    <message>
+        <source>AddsCenter</source>
+        <translation>Centre accessory</translation>
+    </message>
+    <message>
+        <source>Benches</source>
+        <translation>Benches</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Memorial</source>
+        <translation>Memorial</translation>
+    </message>
+    <message>
+        <source>Plinth</source>
+        <translation>Plinth</translation>
+    </message>
+    <message>
+        <source>Adds</source>
+        <translation>Accessories</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>AR</source>
+        <translation>AR view</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+</TS>

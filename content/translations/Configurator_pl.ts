@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>MaterialMain</source>
+        <translation>Płyta</translation>
+    </message>
+    <message>
+        <source>MaterialSecondary</source>
+        <translation>Obrzeże płyty</translation>
+    </message>
+    <message>
+        <source>MaterialTertiary</source>
+        <translation>Pomnik</translation>
+    </message>
+    <message>
+        <source>MaterialTertiary2</source>
+        <translation>Detale pomnika</translation>
+    </message>
+    <message>
+        <source>MaterialQuaternary</source>
+        <translation>Podstawa</translation>
+    </message>
+    <message>
+        <source>MaterialQuinary</source>
+        <translation>Otoczenie</translation>
+    </message>
+    <message>
+        <source>MaterialSenary</source>
+        <translation>Cokół</translation>
+    </message>
+    <message>
+        <source>MaterialSeptenary</source>
+        <translation>Dodatki</translation>
+    </message>
+    <message>
+        <source>MaterialSeptenary2</source>
+        <translation>Detale dodatków</translation>
+    </message>
+    <message>
+        <source>MaterialOctonary</source>
+        <translation>Wezgłowie</translation>
+    </message>
+    <message>
+        <source>Paving</source>
+        <translation>Nawierzchnia</translation>
+    </message>
+    <message>
+        <source>DetailView</source>
+        <translation>Zbliżenie</translation>
+    </message>
+    <message>
+        <source>Lettora</source>
+        <translation>Napis</translation>
+    </message>
+    <message>
+        <source>Graves</source>
+        <translation>Groby</translation>
+    </message>
+    <message>
+        <source>Memorials</source>
+        <translation>Pomniki</translation>
+    </message>
+    <message>
+        <source>AddsLeft</source>
+        <translation>Dodatek z lewej</translation>
+    </message>
+    <message>
+        <source>AddsRight</source>
+        <translation>Dodatek z prawej</translation>
+    </message>
+    <message>
+        <source>AddsCenter</source>
+        <translation>Dodatek pośrodku</translation>
+    </message>
+    <message>
+        <source>Benches</source>
+        <translation>Ławki</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Wariant</translation>
+    </message>
+    <message>
+        <source>Memorial</source>
+        <translation>Pomnik</translation>
+    </message>
+    <message>
+        <source>Plinth</source>
+        <translation>Cokół</translation>
+    </message>
+    <message>
+        <source>Adds</source>
+        <translation>Dodatki</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Podpowiedzi</translation>
+    </message>
+    <message>
+        <source>AR</source>
+        <translation>Widok AR</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+</TS>

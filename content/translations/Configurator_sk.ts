@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk">
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>MaterialMain</source>
+        <translation>Krycia doska</translation>
+    </message>
+    <message>
+        <source>MaterialSecondary</source>
+        <translation>Okraj dosky</translation>
+    </message>
+    <message>
+        <source>MaterialTertiary</source>
+        <translation>Pomník</translation>
+    </message>
+    <message>
+        <source>MaterialTertiary2</source>
+        <translation>Detaily pomníka</translation>
+    </message>
+    <message>
+        <source>MaterialQuaternary</source>
+        <translation>Podstavec</translation>
+    </message>
+    <message>
+        <source>MaterialQuinary</source>
+        <translation>Okolie</translation>
+    </message>
+    <message>
+        <source>MaterialSenary</source>
+        <translation>Sokel</translation>
+    </message>
+    <message>
+        <source>MaterialSeptenary</source>
+        <translation>Doplnky</translation>
+    </message>
+    <message>
+        <source>MaterialSeptenary2</source>
+        <translation>Detaily doplnkov</translation>
+    </message>
+    <message>
+        <source>MaterialOctonary</source>
+        <translation>Čelo hrobu</translation>
+    </message>
+    <message>
+        <source>Paving</source>
+        <translation>Dlažba</translation>
+    </message>
+    <message>
+        <source>DetailView</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Lettora</source>
+        <translation>Nápis</translation>
+    </message>
+    <message>
+        <source>Graves</source>
+        <translation>Hroby</translation>
+    </message>
+    <message>
+        <source>Memorials</source>
+        <translation>Pomníky</translation>
+    </message>
+    <message>
+        <source>AddsLeft</source>
+        <translation>Doplnok vľavo</translation>
+    </message>
+    <message>
+        <source>AddsRight</source>
+        <translation>Doplnok vpravo</translation>
+    </message>
+    <message>
+        <source>AddsCenter</source>
+        <translation>Doplnok v strede</translation>
+    </message>
+    <message>
+        <source>Benches</source>
+        <translation>Lavičky</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Ponuka</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Variant</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Memorial</source>
+        <translation>Pomník</translation>
+    </message>
+    <message>
+        <source>Plinth</source>
+        <translation>Sokel</translation>
+    </message>
+    <message>
+        <source>Adds</source>
+        <translation>Doplnky</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Nápovedy</translation>
+    </message>
+    <message>
+        <source>AR</source>
+        <translation>AR náhľad</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// An action of the top bar: an icon over its caption, or the icon alone with a tooltip where room is short.
+ControlButton {
+    id: button
+
+    property string glyph
+    property bool showCaption: !Theme.compact
+
+    implicitWidth: Math.max(Theme.controlSize, showCaption ? caption.implicitWidth + 2 * Theme.gap + 4 : 0)
+    implicitHeight: showCaption ? Theme.controlSize + caption.implicitHeight - 6 : Theme.controlSize
+
+    ToolTip.visible: !showCaption && (hovered || pressed) && text !== ""
+    ToolTip.text: text
+    ToolTip.delay: 400
+
+    contentItem: Column {
+        spacing: 0
+        opacity: button.enabled ? 1 : Theme.disabledOpacity
+
+        Icon {
+            name: button.glyph
+            color: button.ink
+            width: parent.width
+            height: button.showCaption ? Theme.iconSize + 6 : button.availableHeight
+        }
+        Label {
+            id: caption
+            visible: button.showCaption
+            width: parent.width
+            text: button.text
+            color: button.ink
+            font.pixelSize: Theme.smallFontSize
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideNone
+            textFormat: Text.PlainText
+        }
+    }
+    topPadding: showCaption ? 6 : 0
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// A pressable item bound to a button or toggle of the scene. It reports the pointer and passes the press on;
+// what the press does is the control's business.
+T.AbstractButton {
+    id: button
+
+    // A Button or a Toggle.
+    property var control
+    // Drawn as chosen: a toggle that is on, or the open category.
+    property bool chosen: control && control.on !== undefined ? control.on : false
+    property color chosenColor: Theme.accent
+    property color chosenInk: Theme.textOn(chosenColor)
+    property color restColor: "transparent"
+    readonly property color face: pressed ? Theme.pressed : chosen ? chosenColor : hovered ? Theme.well : restColor
+    readonly property color ink: chosen ? chosenInk : Theme.text
+
+    visible: control ? control.shown : false
+    enabled: control ? control.interactable : false
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    implicitWidth: Theme.controlSize
+    implicitHeight: Theme.controlSize
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontSize
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.checkable: control && control.on !== undefined
+    Accessible.checked: chosen
+
+    onClicked: control.click()
+    onHoveredChanged: if (control) control.setPointerInside(hovered, -1)
+    onPressedChanged: if (control) control.setPointerDown(pressed, -1)
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: button.face
+        opacity: button.enabled ? 1 : Theme.disabledOpacity
+        scale: button.pressed ? 0.96 : 1
+        Behavior on color { ColorAnimation { duration: 90 } }
+
+        // Keyboard focus: a ring a little outside the face, unlike any other state.
+        Rectangle {
+            visible: button.visualFocus
+            anchors.fill: parent
+            anchors.margins: -Theme.focusWidth - 1
+            radius: parent.radius + Theme.focusWidth
+            color: "transparent"
+            border.color: Theme.focus
+            border.width: Theme.focusWidth
+        }
+    }
+}
