@@ -1,5 +1,6 @@
 #include "platform/input/WindowInput.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 
 namespace velmora {
@@ -27,10 +28,13 @@ TouchPhase PhaseOf(const QEventPoint& point) {
 }  // namespace
 
 WindowInput::WindowInput(QQuickWindow& window, Input& input) : window_(window), input_(input) {
-    window.installEventFilter(this);
+    // On the application, because it sees an event before the window's own filters: an open popup's filter takes
+    // the press that closes it, and the scene would never learn that a finger came down.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool WindowInput::eventFilter(QObject*, QEvent* event) {
+bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
