@@ -1,6 +1,7 @@
 #include "platform/ui/Widgets.h"
 
 #include "platform/Lists.h"
+#include "platform/scene/Fields.h"
 
 namespace velmora {
 
@@ -34,6 +35,7 @@ void Slider::move(float value) {
 
 void InputField::SetText(const QString& text, Notify notify) {
     const bool changed = Assign(text_, text);
+    if (textComponent) textComponent->text = text;
     SetSelection(anchor_, caret_);
     if (changed && notify == Notify::Yes) onValueChanged(text);
 }
@@ -57,6 +59,21 @@ void InputField::type(const QString& typed) {
     SetText(text);
 }
 
+void InputField::Describe(Fields& fields) {
+    fields("text", text_);
+    fields("readOnly", readOnly_);
+    fields("lineType", lineType_, LineType::MultiLineNewline);
+    fields("lineLimit", lineLimit_);
+    fields("selectionColor", selectionColor_);
+    fields("textComponent", textComponent);
+    fields("placeholder", placeholder);
+}
+
+void InputField::CopyFrom(const Component& original) {
+    Selectable::CopyFrom(original);
+    validator_ = static_cast<const InputField&>(original).validator_;
+}
+
 void InputField::TypeOne(QString& text, int& caret, QChar typed) const {
     if (typed == '\r') typed = '\n';
     if (typed == '\n') {
@@ -72,6 +89,7 @@ void InputField::TypeOne(QString& text, int& caret, QChar typed) const {
 
 void InputField::Activate() {
     select();
+    SetSelection(static_cast<int>(text_.size()), static_cast<int>(text_.size()));
     Q_EMIT activated();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/ui/CharacterValidator.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Layout.h"
 
 // The lower-case operations are what QML calls for the user; unlike the setters, they need a usable control.
 namespace velmora {
@@ -99,8 +100,16 @@ public:
     /// though it had been typed; a single-line field drops line breaks, and the line limit stops further lines.
     Q_INVOKABLE void type(const QString& typed);
 
+    void Describe(Fields& fields) override;
+
+    /// The texts that show its value and, while it is empty, its hint; none for an input that QML draws alone.
+    Ref<TextBlock> textComponent, placeholder;
+
     /// Takes the keyboard, with the caret at the end and nothing selected.
     void Activate();
+    /// The user put the caret into it.
+    Q_INVOKABLE void beginEdit() { onBeginEdit(); }
+    Event<> onBeginEdit;
     /// The whole new text, as the QML input has it. With a validator, the inserted part is typed.
     Q_INVOKABLE void edit(const QString& text);
     Q_INVOKABLE void endEdit() { onEndEdit(text_); }
@@ -108,6 +117,9 @@ public:
 
 Q_SIGNALS:
     void activated();
+
+protected:
+    void CopyFrom(const Component& original) override;
 
 private:
     QColor QtSelectionColor() const { return ToQColor(selectionColor_); }
