@@ -1,6 +1,7 @@
 #include "platform/ui/Widgets.h"
 
 #include "platform/Lists.h"
+#include "platform/scene/Fields.h"
 
 namespace velmora {
 
@@ -33,16 +34,87 @@ void Slider::move(float value) {
 }
 
 void InputField::SetText(const QString& text, Notify notify) {
-    if (Assign(text_, text) && notify == Notify::Yes) onValueChanged(text);
+    const bool changed = Assign(text_, text);
+    if (textComponent) textComponent->text = text;
+    SetSelection(anchor_, caret_);
+    if (changed && notify == Notify::Yes) onValueChanged(text);
+}
+
+void InputField::SetSelection(int anchor, int caret) {
+    const int length = static_cast<int>(text_.size());
+    Assign(anchor_, std::clamp(anchor, 0, length));
+    Assign(caret_, std::clamp(caret, 0, length));
+}
+
+void InputField::type(const QString& typed) {
+    if (!IsUsable() || readOnly_) return;
+    QString text = text_;
+    const int from = std::min(anchor_, caret_);
+    text.remove(from, std::abs(caret_ - anchor_));
+    int caret = from;
+    for (const QChar character : typed) TypeOne(text, caret, character);
+    if (text == text_ && caret == caret_ && anchor_ == caret_) return;
+    caret = std::clamp(caret, 0, static_cast<int>(text.size()));
+    anchor_ = caret_ = caret;
+    SetText(text);
+}
+
+void InputField::Describe(Fields& fields) {
+    fields("text", text_);
+    fields("readOnly", readOnly_);
+    fields("lineType", lineType_, LineType::MultiLineNewline);
+    fields("lineLimit", lineLimit_);
+    fields("selectionColor", selectionColor_);
+    fields("textComponent", textComponent);
+    fields("placeholder", placeholder);
+}
+
+void InputField::CopyFrom(const Component& original) {
+    Selectable::CopyFrom(original);
+    validator_ = static_cast<const InputField&>(original).validator_;
+}
+
+void InputField::TypeOne(QString& text, int& caret, QChar typed) const {
+    if (typed == '\r') typed = '\n';
+    if (typed == '\n') {
+        if (!IsMultiLine()) return;
+        if (lineLimit_ > 0 && text.count('\n') + 1 >= lineLimit_) return;
+    }
+    caret = std::clamp(caret, 0, static_cast<int>(text.size()));
+    if (validator_) typed = validator_->Validate(text, caret, typed);
+    if (typed.isNull()) return;
+    caret = std::clamp(caret, 0, static_cast<int>(text.size()));
+    text.insert(caret++, typed);
 }
 
 void InputField::Activate() {
     select();
+    SetSelection(static_cast<int>(text_.size()), static_cast<int>(text_.size()));
     Q_EMIT activated();
 }
 
 void InputField::edit(const QString& text) {
-    if (IsUsable()) SetText(text);
+    if (!IsUsable() || readOnly_) return;
+    if (!validator_) {
+        SetText(text);
+        return;
+    }
+    // The text input reports its whole new text; what changed is what lies between the common ends.
+    const qsizetype limit = std::min(text.size(), text_.size());
+    qsizetype prefix = 0;
+    while (prefix < limit && text[prefix] == text_[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < limit - prefix && text[text.size() - 1 - suffix] == text_[text_.size() - 1 - suffix]) ++suffix;
+    const QString inserted = text.mid(prefix, text.size() - prefix - suffix);
+    SetSelection(static_cast<int>(prefix), static_cast<int>(text_.size() - suffix));
+    if (!inserted.isEmpty()) {
+        type(inserted);
+        return;
+    }
+    QString shorter = text_;
+    shorter.remove(prefix, text_.size() - suffix - prefix);
+    anchor_ = caret_ = static_cast<int>(prefix);
+    SetText(shorter);
 }
 
 void Dropdown::SetOptions(const QStringList& options) {

@@ -4,7 +4,9 @@
 #include <QSizeF>
 #include <QStringList>
 
+#include "platform/ui/CharacterValidator.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Layout.h"
 
 // The lower-case operations are what QML calls for the user; unlike the setters, they need a usable control.
 namespace velmora {
@@ -61,15 +63,54 @@ class InputField : public Selectable {
     Q_OBJECT
     Q_PROPERTY(QString text READ Text NOTIFY Changed)
     Q_PROPERTY(bool password READ IsPassword NOTIFY Changed)
+    Q_PROPERTY(bool readOnly READ IsReadOnly NOTIFY Changed)
+    Q_PROPERTY(bool multiLine READ IsMultiLine NOTIFY Changed)
+    Q_PROPERTY(int caretPosition READ CaretPosition NOTIFY Changed)
+    Q_PROPERTY(int selectionAnchor READ SelectionAnchor NOTIFY Changed)
+    Q_PROPERTY(QColor selectionColor READ QtSelectionColor NOTIFY Changed)
 
 public:
+    /// The codes that stored inscriptions use.
+    enum class LineType : int { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
+
     const QString& Text() const { return text_; }
     void SetText(const QString& text, Notify notify = Notify::Yes);
     bool IsPassword() const { return password_; }
     void SetPassword(bool password) { Assign(password_, password); }
 
+    bool IsReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly) { Assign(readOnly_, readOnly); }
+    LineType GetLineType() const { return lineType_; }
+    void SetLineType(LineType lineType) { Assign(lineType_, lineType); }
+    bool IsMultiLine() const { return lineType_ != LineType::SingleLine; }
+    /// The most lines that typing may give; 0 for no limit.
+    int LineLimit() const { return lineLimit_; }
+    void SetLineLimit(int lineLimit) { Assign(lineLimit_, std::max(0, lineLimit)); }
+    const ValidatorPtr& Validator() const { return validator_; }
+    void SetValidator(ValidatorPtr validator) { validator_ = std::move(validator); }
+
+    /// Positions count UTF-16 units and are kept inside the text. Anchor and caret bound the selection.
+    int CaretPosition() const { return caret_; }
+    int SelectionAnchor() const { return anchor_; }
+    void SetSelection(int anchor, int caret);
+    Color SelectionColor() const { return selectionColor_; }
+    void SetSelectionColor(Color color) { Assign(selectionColor_, color); }
+
+    /// Replaces the selection by what was typed or pasted. Each character passes the validator on its own, as
+    /// though it had been typed; a single-line field drops line breaks, and the line limit stops further lines.
+    Q_INVOKABLE void type(const QString& typed);
+
+    void Describe(Fields& fields) override;
+
+    /// The texts that show its value and, while it is empty, its hint; none for an input that QML draws alone.
+    Ref<TextBlock> textComponent, placeholder;
+
     /// Takes the keyboard, with the caret at the end and nothing selected.
     void Activate();
+    /// The user put the caret into it.
+    Q_INVOKABLE void beginEdit() { onBeginEdit(); }
+    Event<> onBeginEdit;
+    /// The whole new text, as the QML input has it. With a validator, the inserted part is typed.
     Q_INVOKABLE void edit(const QString& text);
     Q_INVOKABLE void endEdit() { onEndEdit(text_); }
     Event<QString> onValueChanged, onEndEdit;
@@ -77,9 +118,21 @@ public:
 Q_SIGNALS:
     void activated();
 
+protected:
+    void CopyFrom(const Component& original) override;
+
 private:
+    QColor QtSelectionColor() const { return ToQColor(selectionColor_); }
+    void TypeOne(QString& text, int& caret, QChar typed) const;
+
     QString text_;
     bool password_ = false;
+    bool readOnly_ = false;
+    LineType lineType_ = LineType::SingleLine;
+    int lineLimit_ = 0;
+    ValidatorPtr validator_;
+    int caret_ = 0, anchor_ = 0;
+    Color selectionColor_{0.66f, 0.81f, 1, 0.75f};
 };
 
 class Dropdown : public Selectable {
