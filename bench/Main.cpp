@@ -20,9 +20,11 @@
 #include "app/App.h"
 #include "builder/PartHandler.h"
 #include "common/StaticMethods.h"
+#include "inscription/render/LettoraRenderManager.h"
 #include "platform/Lists.h"
 #include "platform/render/Renderer.h"
 #include "support/Designs.h"
+#include "support/Inscriptions.h"
 #include "support/Support.h"
 
 namespace velmora {
@@ -33,6 +35,8 @@ struct Figure {
     /// The largest value that is within budget; none for a figure that is only shown.
     std::optional<double> budget;
     const char* unit = "ms";
+    /// Time on the clock rather than the main thread's CPU time, for work that other threads do while it waits.
+    bool wallClock = false;
 };
 
 constexpr Figure kRebuildGrave{"rebuild_grave_ms", 8};
@@ -47,9 +51,12 @@ constexpr Figure kOrbitFrame{"orbit_frame_ms", std::nullopt};
 constexpr Figure kPickToFrameRatio{"pick_to_frame_ratio", 3, ""};
 constexpr Figure kIdleFrames{"idle_frames", 0, ""};
 constexpr Figure kIdleCpu{"idle_cpu_percent", 2, "%"};
-constexpr std::array kFigures{kRebuildGrave,     kMaterialChange,  kMaterialChangeThroughList,
-                              kFrameLogic,       kOrbitFrameRatio, kOrbitFrame,
-                              kPickToFrameRatio, kIdleFrames,      kIdleCpu};
+/// All four inscription maps of a painted layout, when the customer confirms. Software OpenGL draws on threads of its
+/// own, so this is measured on the clock.
+constexpr Figure kConfirmRender{"confirm_render_ms", 400, "ms", true};
+constexpr std::array kFigures{kRebuildGrave,    kMaterialChange, kMaterialChangeThroughList, kFrameLogic,
+                              kOrbitFrameRatio, kOrbitFrame,     kPickToFrameRatio,          kIdleFrames,
+                              kIdleCpu,         kConfirmRender};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;
@@ -139,6 +146,25 @@ void ChangeMaterialThroughList(benchmark::State& state, App& app, int grave) {
     PaintMain(state, app, builder, stones);
 }
 
+/// From the painted layout to the four maps in the cache, on a render manager of the scene that is shown.
+void ConfirmRender(benchmark::State& state) {
+    Object& holder = Runtime::Get().ActiveScene().Root().AddChild("inscription render");
+    auto& manager = holder.Add<LettoraRenderManager>();
+    manager.renderCam.paint = PaintSampleLayout;
+    Object& field = holder.AddChild("field");
+    manager.registeredFields = [&] { return std::vector<LettoraRenderManager::RegisteredField>{{&field, nullptr}}; };
+    // The first run sets up OpenGL and compiles the shaders, which the editor does once in a run.
+    manager.ExecuteAll();
+    for (auto _ : state) {
+        if (!manager.ExecuteAll()) state.SkipWithError("The maps were not rendered.");
+    }
+    holder.DestroyImmediate();
+}
+
+bool IsOnTheClock(const std::string& name) {
+    return std::ranges::any_of(kFigures, [&](const Figure& figure) { return figure.name == name && figure.wallClock; });
+}
+
 /// Shows Google Benchmark's table, and keeps the medians.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
@@ -147,7 +173,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                const std::string& name = run.run_name.function_name;
+                medians[name] = IsOnTheClock(name) ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -212,6 +239,12 @@ int Run(int argc, char** argv) {
     add(kRebuildGrave, RebuildGrave);
     add(kMaterialChange, ChangeMaterial);
     add(kMaterialChangeThroughList, ChangeMaterialThroughList);
+    benchmark::RegisterBenchmark(kConfirmRender.name, ConfirmRender)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(2)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,0 +1,168 @@
+#include <array>
+#include <cmath>
+
+#include <QPainter>
+#include <QScopeGuard>
+
+#include "inscription/render/FullScreenPass.h"
+#include "inscription/render/LettoraRenderManager.h"
+#include "inscription/state/LettoraCache.h"
+#include "platform/Log.h"
+#include "platform/assets/Material.h"
+#include "platform/assets/Texture.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kThreshold = 0.6f, kSoftness = 0.08f, kExponent = 0.85f;
+/// Larger targets are a mistake in the scene and would only exhaust the memory.
+constexpr int kLargestTarget = 8192;
+
+void Require(bool condition, const QString& problem) {
+    if (!condition) throw std::runtime_error(("The inscription maps cannot be rendered: " + problem).toStdString());
+}
+
+void RequireTarget(QSize size, const char* name) {
+    Require(!size.isEmpty() && size.width() <= kLargestTarget && size.height() <= kLargestTarget,
+            QString("the render target %1 is %2 x %3.").arg(name).arg(size.width()).arg(size.height()));
+}
+
+/// One full-screen pass: where its input and output are kept, and how it reports.
+struct Pass {
+    const char* name;
+    TexturePtr* input;
+    TexturePtr LettoraRenderManager::* inputCopy;
+    MaterialPtr LettoraRenderManager::* material;
+    const char* property;
+    QSize LettoraRenderManager::* target;
+    Texture::Sampling sampling;
+    TexturePtr* output;
+    const char* missingInput;
+    const char* done;
+};
+
+// The albedo and the normals are seen at every distance, so they have mip chains and stay within the plane.
+constexpr Texture::Sampling kSeenFromAfar{.mipmaps = true, .repeat = false};
+
+const Pass kAlbedoPass{"albedo",
+                       &LettoraCache::LastRender_BaseMap,
+                       &LettoraRenderManager::baseMap,
+                       &LettoraRenderManager::albedoMaterial,
+                       "_BaseTex",
+                       &LettoraRenderManager::rtAlbedo,
+                       kSeenFromAfar,
+                       &LettoraCache::LastRender_Albedo,
+                       "⚠️ Lettora: BaseMap is null – cannot generate Albedo.",
+                       "✅ Lettora Albedo re-rendered and saved cleanly."};
+const Pass kHeightPass{"height",
+                       &LettoraCache::LastRender_BaseMap,
+                       &LettoraRenderManager::baseMap,
+                       &LettoraRenderManager::heightMaterial,
+                       "_BaseTex",
+                       &LettoraRenderManager::rtHeight,
+                       {.mipmaps = false},
+                       &LettoraCache::LastRender_HeightMap,
+                       "⚠️ Lettora: BaseMap is null – cannot generate Height.",
+                       "✅ Lettora Height re-rendered and saved cleanly."};
+const Pass kNormalPass{"normal",
+                       &LettoraCache::LastRender_HeightMap,
+                       &LettoraRenderManager::heightMap,
+                       &LettoraRenderManager::normalMaterial,
+                       "_HeightTex",
+                       &LettoraRenderManager::rtNormal,
+                       {.mipmaps = true, .repeat = false, .linear = true},
+                       &LettoraCache::LastRender_Normal,
+                       "⚠️ Lettora: HeightMap is null – cannot generate Normal.",
+                       "✅ Lettora Normal re-rendered (runtime-normal compliant)."};
+
+/// A missing input leaves the pass's earlier map in the cache.
+void RunPass(LettoraRenderManager& manager, const Pass& pass) {
+    TexturePtr& input = manager.*pass.inputCopy;
+    input = *pass.input;
+    if (!input) {
+        Log::Warning(pass.missingInput);
+        return;
+    }
+    const MaterialPtr& material = manager.*pass.material;
+    Require(material != nullptr, QString("the %1 pass has no material.").arg(pass.name));
+    const QSize size = manager.*pass.target;
+    RequireTarget(size, pass.name);
+    material->Set(pass.property, input);
+    // The material must not keep the map alive once the cache lets go of it.
+    const auto release = qScopeGuard([&] { material->Set(pass.property, TexturePtr()); });
+    *pass.output = Texture::FromImage(FullScreenPass::Draw(*material, size), pass.sampling);
+    Log::Info(pass.done);
+}
+
+}  // namespace
+
+MaterialPtr LettoraRenderManager::PassMaterial(const QString& shader) {
+    auto material = std::make_shared<Material>();
+    material->name = "Lettora " + shader;
+    material->shader = ":/lettora/" + shader + ".frag";
+    return material;
+}
+
+void ApplySoftThreshold(QImage& texture, float threshold, float softness, float exponent) {
+    const float lo = threshold - softness, hi = threshold + softness;
+    std::array<uchar, 256> ramp{};
+    for (int red = 0; red < 256; ++red) {
+        const float v = static_cast<float>(red) / 255;
+        const float t = lo == hi ? 0 : std::clamp((v - lo) / (hi - lo), 0.f, 1.f);
+        ramp[red] = static_cast<uchar>(static_cast<int>(std::pow(std::max(t, 0.f), exponent) * 255) & 0xFF);
+    }
+
+    const QImage source = texture.format() == QImage::Format_ARGB32_Premultiplied ||
+                                  texture.format() == QImage::Format_ARGB32 || texture.format() == QImage::Format_RGB32
+                              ? texture
+                              : texture.convertToFormat(QImage::Format_ARGB32);
+    QImage mask(source.size(), QImage::Format_RGBA8888);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        uchar* out = mask.scanLine(y);
+        for (int x = 0; x < source.width(); ++x, out += 4) {
+            out[0] = out[1] = out[2] = ramp[qRed(in[x])];
+            out[3] = 255;
+        }
+    }
+    texture = std::move(mask);
+}
+
+QImage LettoraRenderManager::RenderLayout() {
+    RequireTarget(rtBase, "base");
+    EnableRenderMode();
+    const auto leave = qScopeGuard([this] { DisableRenderMode(); });
+    QImage target(rtBase, QImage::Format_ARGB32_Premultiplied);
+    target.fill(renderCam.clearColor);
+    QPainter painter(&target);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(static_cast<double>(rtBase.width()) / kCanvasUnits,
+                  static_cast<double>(rtBase.height()) / kCanvasUnits);
+    if (renderCam.paint) renderCam.paint(painter);
+    painter.end();
+    return target;
+}
+
+void LettoraRenderManager::RenderBaseTex() {
+    QImage layout = RenderLayout();
+    ApplySoftThreshold(layout, kThreshold, kSoftness, kExponent);
+    LettoraCache::LastRender_BaseMap = Texture::FromImage(std::move(layout), {.mipmaps = false});
+    Log::Info("✅ Lettora Base re-rendered with soft threshold.");
+}
+
+TexturePtr LettoraRenderManager::RenderToTexture() {
+    TexturePtr texture;
+    Log::Guarded([&] {
+        texture = Texture::FromImage(RenderLayout().convertToFormat(QImage::Format_RGBA8888), {.mipmaps = false});
+    });
+    if (texture) LettoraCache::LastRender_BaseMap = texture;
+    return texture;
+}
+
+void LettoraRenderManager::GenerateAlbedoGPU() { RunPass(*this, kAlbedoPass); }
+
+void LettoraRenderManager::GenerateHeightGPU() { RunPass(*this, kHeightPass); }
+
+void LettoraRenderManager::GenerateNormalGPU() { RunPass(*this, kNormalPass); }
+
+}  // namespace velmora
