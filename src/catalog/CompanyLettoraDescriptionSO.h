@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "catalog/LettoraFieldTemplate.h"
 #include "catalog/LettoraSnapshotSystem.h"
 #include "platform/assets/Assets.h"
 
@@ -22,8 +23,8 @@ public:
         bool hasBold = false, hasItalic = false;
     };
     struct LettoraFieldDescription {
-        /// None makes the entry a heading.
-        TemplatePtr fieldPrefab;
+        /// None makes the entry a heading of the field list.
+        FieldTemplatePtr fieldPrefab;
         QString fieldName, localizationKey;
         TexturePtr fieldIcon;
         bool isPreset = false;
@@ -81,8 +82,9 @@ public:
     std::vector<LettoraMaterialDescription> LettoraMaterials;
     std::vector<PhotoFrameDescription> PhotoFrames;
     std::vector<MemorialAddMaterialDescription> AddMaterials;
-    /// The templates that snapshots are loaded into.
-    TemplatePtr TMPField_Prefab, DateLineField_Prefab, VerticalSpacer_Prefab;
+    /// The templates that snapshots are loaded into. Snapshots keep no validator, so the date line's must take both a
+    /// full date and a bare year.
+    FieldTemplatePtr TMPField_Prefab, DateLineField_Prefab, VerticalSpacer_Prefab;
 
     const std::vector<BlockPtr>& LettoraBlocks() const { return _lettoraBlocks; }
     int BlockCount() const { return static_cast<int>(_lettoraBlocks.size()); }

@@ -232,6 +232,71 @@ TEST_F(BrokenCompany, NamesTheFileAndTheFieldAtFault) {
     }
 }
 
+TEST_F(BrokenCompany, NamesTheInscriptionFileAndFieldAtFault) {
+    const auto withInscriptions = [&] {
+        Change("company.json", "lettoraCatalog", "lettora.json");
+        Write("lettora.json", json{{"LettoraFonts", {{{"Label", "Serif"}, {"fontAsset", "TeX Gyre Termes"}}}},
+                                   {"LettoraFields", {{{"fieldName", "Dates"}, {"fieldPrefab", "dates.json"}}}},
+                                   {"LettoraMaterials", {{{"Label", "Gold"}, {"metallic", 1}}}},
+                                   {"PhotoFrames", {{{"Label", "Oval"}, {"sizeSteps", {{{"step", 9}}}}}}}});
+        Write("dates.json", json{{"eFieldType", 1}, {"date1Validator", "SmartDateValidator"}});
+    };
+    struct Case {
+        const char* fault;
+        std::string key;
+        json value;
+        std::string message;
+    };
+    const Case inCatalog[] = {
+        {"a family that is not installed",
+         "LettoraFonts",
+         {{{"fontAsset", "Nonesuch Roman"}}},
+         "lettora.json: LettoraFonts[0].fontAsset: Nonesuch Roman: no installed typeface family of that name"},
+        {"a font without its family", "LettoraFonts", {{{"Label", "Serif"}}}, "LettoraFonts[0].fontAsset: missing"},
+        {"a bold face that the family lacks",
+         "LettoraFonts",
+         {{{"fontAsset", "Kaushan Script"}, {"hasBold", true}}},
+         "LettoraFonts[0].hasBold: the family has no bold face"},
+        {"a missing field template",
+         "LettoraFields",
+         {{{"fieldPrefab", "gone.json"}}},
+         "lettora.json: LettoraFields[0].fieldPrefab: gone.json: no such file"},
+        {"a shine beyond 1",
+         "LettoraMaterials",
+         {{{"smoothness", 1.5}}},
+         "LettoraMaterials[0].smoothness: expected 0 to 1"},
+        {"a size step of nothing",
+         "PhotoFrames",
+         {{{"sizeSteps", {{{"step", 0}}}}}},
+         "PhotoFrames[0].sizeSteps[0].step: expected a number above 0"},
+        {"a frame of no width",
+         "PhotoFrames",
+         {{{"actualRealWidth", -10}}},
+         "PhotoFrames[0].actualRealWidth: expected a number above 0"},
+    };
+    const Case inTemplate[] = {
+        {"an unknown validator", "date2Validator", "LeapValidator", "dates.json: date2Validator: unknown validator"},
+        {"an unknown field type", "eFieldType", 3, "dates.json: eFieldType: expected one of 0, 1, 2"},
+        {"an alignment the editor has not", "eTextAnchor", 8, "dates.json: eTextAnchor: expected one of 513"},
+        {"a line of no height", "eFieldHeight", 0, "dates.json: eFieldHeight: expected a number above 0"},
+        {"a size range upside down", "sliderMaxValue", 10, "dates.json: sliderMaxValue: expected sliderMinValue"},
+    };
+    withInscriptions();
+    ASSERT_EQ(Error(), "");
+    for (const auto& [fault, key, value, message] : inCatalog) {
+        Restore();
+        withInscriptions();
+        Change("lettora.json", key, value);
+        EXPECT_THAT(Error(), HasSubstr(message)) << fault;
+    }
+    for (const auto& [fault, key, value, message] : inTemplate) {
+        Restore();
+        withInscriptions();
+        Change("dates.json", key, value);
+        EXPECT_THAT(Error(), HasSubstr(message)) << fault;
+    }
+}
+
 TEST_F(BrokenCompany, ErrorsDoNotRepeatWhatTheFileSays) {
     Write("company.json", QByteArray(R"({"scene_3D": "3D", "HttpPostAuthorization": "Bearer 7f3a9c" 1})"));
     EXPECT_THAT(Error(), Not(HasSubstr("7f3a9c")));

@@ -4,6 +4,11 @@
 
 namespace velmora {
 
+void LettoraCache::ResetSlotIndices() {
+    actualOrnamentIndex = actualPhotoframeIndex = actualPhotoframeStepIndex = {};
+    memorialAddMaterialType = 0;
+}
+
 void LettoraCache::SetLettoraMaterialIndex(const QString& pinId, int materialIndex) {
     if (!pinId.isEmpty()) lettoraMaterialIndices[pinId] = materialIndex;
 }

@@ -24,6 +24,8 @@ public:
     /// Catalog indexes for each of the three slots.
     static inline std::array<int, 3> actualOrnamentIndex{}, actualPhotoframeIndex{}, actualPhotoframeStepIndex{};
     static inline int memorialAddMaterialType = 0;
+    /// The ten indexes above back to 0, as a loaded design finds them.
+    static void ResetSlotIndices();
 
     static void SetLettoraMaterialIndex(const QString& pinId, int materialIndex);
     /// -1 for a pin that was given none.

@@ -30,6 +30,8 @@ public:
 
     TexturePtr GetTexture(const QString& path);
     MaterialPtr GetMaterial(const QString& path);
+    /// An installed typeface family, found by its name.
+    FontPtr GetFont(const QString& family);
     /// The file is read when the template is first used. An error in it also names the field given here.
     TemplatePtr GetTemplate(const QString& path, const QString& namedBy = {});
     /// Reads all templates named so far, and those that they name, to find a damaged one now.
@@ -43,6 +45,7 @@ private:
     ComponentRegistry components_;
     std::map<QString, std::weak_ptr<Texture>> textures_;
     std::map<QString, std::weak_ptr<Material>> materials_;
+    std::map<QString, std::weak_ptr<FontAsset>> fonts_;
     std::map<QString, std::weak_ptr<ModelTemplate>> templates_;
     struct Unloaded {
         std::weak_ptr<ModelTemplate> model;

@@ -172,4 +172,8 @@ void ReadValue(const ContentReader& reader, TemplatePtr& value) {
     value = ReadAsset(reader, [&](const QString& path) { return reader.Library().GetTemplate(path, reader.Where()); });
 }
 
+void ReadValue(const ContentReader& reader, FontPtr& value) {
+    value = ReadAsset(reader, [&](const QString& family) { return reader.Library().GetFont(family); });
+}
+
 }  // namespace velmora

@@ -91,6 +91,8 @@ void ReadValue(const ContentReader& reader, LayerMask& value);
 void ReadValue(const ContentReader& reader, TexturePtr& value);
 void ReadValue(const ContentReader& reader, MaterialPtr& value);
 void ReadValue(const ContentReader& reader, TemplatePtr& value);
+/// An installed typeface family by its name.
+void ReadValue(const ContentReader& reader, FontPtr& value);
 
 template <class T>
 void ReadValue(const ContentReader& reader, std::vector<T>& list) {

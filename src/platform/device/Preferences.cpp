@@ -31,9 +31,17 @@ int Preferences::GetInt(const QString& key, int fallback) {
     return isNumber ? value : fallback;
 }
 
+float Preferences::GetFloat(const QString& key, float fallback) {
+    bool isNumber = false;
+    const float value = Store().value(key).toFloat(&isNumber);
+    return isNumber ? value : fallback;
+}
+
 void Preferences::SetString(const QString& key, const QString& value) { Store().setValue(key, value); }
 
 void Preferences::SetInt(const QString& key, int value) { Store().setValue(key, value); }
+
+void Preferences::SetFloat(const QString& key, float value) { Store().setValue(key, value); }
 
 void Preferences::DeleteKey(const QString& key) { Store().remove(key); }
 

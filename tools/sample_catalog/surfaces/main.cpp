@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include "Engravings.h"
 #include "Stone.h"
 
 namespace velmora {
@@ -89,5 +90,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Cannot create %s\n", qPrintable(folder));
         return 1;
     }
-    return velmora::SaveAll(folder) ? 0 : 1;
+    return velmora::SaveAll(folder) && velmora::SaveEngravings(QDir(folder).filePath("lettora")) ? 0 : 1;
 }

@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>Lettora</name>
+    <message>
+        <source>Heading_Names</source>
+        <translation>Jména</translation>
+    </message>
+    <message>
+        <source>Heading_Texts</source>
+        <translation>Texty</translation>
+    </message>
+    <message>
+        <source>Heading_Dates</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Heading_Spacing</source>
+        <translation>Mezery</translation>
+    </message>
+    <message>
+        <source>Field_PresetName</source>
+        <translation>Moje jméno</translation>
+    </message>
+    <message>
+        <source>Field_Name</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Field_TextLine</source>
+        <translation>Řádek textu</translation>
+    </message>
+    <message>
+        <source>Field_Verse</source>
+        <translation>Verš</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates</source>
+        <translation>Moje data</translation>
+    </message>
+    <message>
+        <source>Field_DateLine</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Field_DateLineSmart</source>
+        <translation>Data, jen číslice</translation>
+    </message>
+    <message>
+        <source>Field_DateLineShort</source>
+        <translation>Den a měsíc</translation>
+    </message>
+    <message>
+        <source>Field_DateLineYears</source>
+        <translation>Roky</translation>
+    </message>
+    <message>
+        <source>Field_Spacer</source>
+        <translation>Malá mezera</translation>
+    </message>
+    <message>
+        <source>Field_SpacerLarge</source>
+        <translation>Velká mezera</translation>
+    </message>
+    <message>
+        <source>Ornament_Cross</source>
+        <translation>Kříž</translation>
+    </message>
+    <message>
+        <source>Ornament_Wreath</source>
+        <translation>Věnec</translation>
+    </message>
+    <message>
+        <source>Ornament_Rose</source>
+        <translation>Růže</translation>
+    </message>
+    <message>
+        <source>Material_Gold</source>
+        <translation>Zlatá</translation>
+    </message>
+    <message>
+        <source>Material_Silver</source>
+        <translation>Stříbrná</translation>
+    </message>
+    <message>
+        <source>Material_White</source>
+        <translation>Bílá</translation>
+    </message>
+    <message>
+        <source>Material_Black</source>
+        <translation>Černá</translation>
+    </message>
+    <message>
+        <source>Material_Natural</source>
+        <translation>Přírodní kámen</translation>
+    </message>
+    <message>
+        <source>Photoframe_Oval</source>
+        <translation>Oválný rámeček</translation>
+    </message>
+    <message>
+        <source>Photoframe_Rectangle</source>
+        <translation>Obdélníkový rámeček</translation>
+    </message>
+    <message>
+        <source>Photoframe_Porcelain</source>
+        <translation>Porcelán</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Bronze</source>
+        <translation>Bronz</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Steel</source>
+        <translation>Nerezová ocel</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Brass</source>
+        <translation>Mosaz</translation>
+    </message>
+    <message>
+        <source>AddMaterial_BlackMetal</source>
+        <translation>Černý kov</translation>
+    </message>
+</context>
+</TS>

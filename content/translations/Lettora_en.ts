@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Lettora</name>
+    <message>
+        <source>Heading_Names</source>
+        <translation>Names</translation>
+    </message>
+    <message>
+        <source>Heading_Texts</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Heading_Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Heading_Spacing</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Field_PresetName</source>
+        <translation>My name</translation>
+    </message>
+    <message>
+        <source>Field_Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Field_TextLine</source>
+        <translation>Line of text</translation>
+    </message>
+    <message>
+        <source>Field_Verse</source>
+        <translation>Verse</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates</source>
+        <translation>My dates</translation>
+    </message>
+    <message>
+        <source>Field_DateLine</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Field_DateLineSmart</source>
+        <translation>Dates, typed as digits</translation>
+    </message>
+    <message>
+        <source>Field_DateLineShort</source>
+        <translation>Day and month</translation>
+    </message>
+    <message>
+        <source>Field_DateLineYears</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Field_Spacer</source>
+        <translation>Small space</translation>
+    </message>
+    <message>
+        <source>Field_SpacerLarge</source>
+        <translation>Large space</translation>
+    </message>
+    <message>
+        <source>Ornament_Cross</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>Ornament_Wreath</source>
+        <translation>Wreath</translation>
+    </message>
+    <message>
+        <source>Ornament_Rose</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Material_Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Material_Silver</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Material_White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Material_Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Material_Natural</source>
+        <translation>Natural stone</translation>
+    </message>
+    <message>
+        <source>Photoframe_Oval</source>
+        <translation>Oval frame</translation>
+    </message>
+    <message>
+        <source>Photoframe_Rectangle</source>
+        <translation>Rectangular frame</translation>
+    </message>
+    <message>
+        <source>Photoframe_Porcelain</source>
+        <translation>Porcelain</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Steel</source>
+        <translation>Stainless steel</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Brass</source>
+        <translation>Brass</translation>
+    </message>
+    <message>
+        <source>AddMaterial_BlackMetal</source>
+        <translation>Black metal</translation>
+    </message>
+</context>
+</TS>

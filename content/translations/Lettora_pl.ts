@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Lettora</name>
+    <message>
+        <source>Heading_Names</source>
+        <translation>Imiona</translation>
+    </message>
+    <message>
+        <source>Heading_Texts</source>
+        <translation>Teksty</translation>
+    </message>
+    <message>
+        <source>Heading_Dates</source>
+        <translation>Daty</translation>
+    </message>
+    <message>
+        <source>Heading_Spacing</source>
+        <translation>Odstępy</translation>
+    </message>
+    <message>
+        <source>Field_PresetName</source>
+        <translation>Moje imię</translation>
+    </message>
+    <message>
+        <source>Field_Name</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message>
+        <source>Field_TextLine</source>
+        <translation>Wiersz tekstu</translation>
+    </message>
+    <message>
+        <source>Field_Verse</source>
+        <translation>Wiersz</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates</source>
+        <translation>Moje daty</translation>
+    </message>
+    <message>
+        <source>Field_DateLine</source>
+        <translation>Daty</translation>
+    </message>
+    <message>
+        <source>Field_DateLineSmart</source>
+        <translation>Daty, same cyfry</translation>
+    </message>
+    <message>
+        <source>Field_DateLineShort</source>
+        <translation>Dzień i miesiąc</translation>
+    </message>
+    <message>
+        <source>Field_DateLineYears</source>
+        <translation>Lata</translation>
+    </message>
+    <message>
+        <source>Field_Spacer</source>
+        <translation>Mały odstęp</translation>
+    </message>
+    <message>
+        <source>Field_SpacerLarge</source>
+        <translation>Duży odstęp</translation>
+    </message>
+    <message>
+        <source>Ornament_Cross</source>
+        <translation>Krzyż</translation>
+    </message>
+    <message>
+        <source>Ornament_Wreath</source>
+        <translation>Wieniec</translation>
+    </message>
+    <message>
+        <source>Ornament_Rose</source>
+        <translation>Róża</translation>
+    </message>
+    <message>
+        <source>Material_Gold</source>
+        <translation>Złoty</translation>
+    </message>
+    <message>
+        <source>Material_Silver</source>
+        <translation>Srebrny</translation>
+    </message>
+    <message>
+        <source>Material_White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Material_Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>Material_Natural</source>
+        <translation>Naturalny kamień</translation>
+    </message>
+    <message>
+        <source>Photoframe_Oval</source>
+        <translation>Owalna ramka</translation>
+    </message>
+    <message>
+        <source>Photoframe_Rectangle</source>
+        <translation>Prostokątna ramka</translation>
+    </message>
+    <message>
+        <source>Photoframe_Porcelain</source>
+        <translation>Porcelana</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Bronze</source>
+        <translation>Brąz</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Steel</source>
+        <translation>Stal nierdzewna</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Brass</source>
+        <translation>Mosiądz</translation>
+    </message>
+    <message>
+        <source>AddMaterial_BlackMetal</source>
+        <translation>Czarny metal</translation>
+    </message>
+</context>
+</TS>

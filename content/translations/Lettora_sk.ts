@@ -1,0 +1,127 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk">
+<context>
+    <name>Lettora</name>
+    <message>
+        <source>Heading_Names</source>
+        <translation>Mená</translation>
+    </message>
+    <message>
+        <source>Heading_Texts</source>
+        <translation>Texty</translation>
+    </message>
+    <message>
+        <source>Heading_Dates</source>
+        <translation>Dátumy</translation>
+    </message>
+    <message>
+        <source>Heading_Spacing</source>
+        <translation>Medzery</translation>
+    </message>
+    <message>
+        <source>Field_PresetName</source>
+        <translation>Moje meno</translation>
+    </message>
+    <message>
+        <source>Field_Name</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Field_TextLine</source>
+        <translation>Riadok textu</translation>
+    </message>
+    <message>
+        <source>Field_Verse</source>
+        <translation>Verš</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates</source>
+        <translation>Moje dátumy</translation>
+    </message>
+    <message>
+        <source>Field_DateLine</source>
+        <translation>Dátumy</translation>
+    </message>
+    <message>
+        <source>Field_DateLineSmart</source>
+        <translation>Dátumy, len číslice</translation>
+    </message>
+    <message>
+        <source>Field_DateLineShort</source>
+        <translation>Deň a mesiac</translation>
+    </message>
+    <message>
+        <source>Field_DateLineYears</source>
+        <translation>Roky</translation>
+    </message>
+    <message>
+        <source>Field_Spacer</source>
+        <translation>Malá medzera</translation>
+    </message>
+    <message>
+        <source>Field_SpacerLarge</source>
+        <translation>Veľká medzera</translation>
+    </message>
+    <message>
+        <source>Ornament_Cross</source>
+        <translation>Kríž</translation>
+    </message>
+    <message>
+        <source>Ornament_Wreath</source>
+        <translation>Veniec</translation>
+    </message>
+    <message>
+        <source>Ornament_Rose</source>
+        <translation>Ruža</translation>
+    </message>
+    <message>
+        <source>Material_Gold</source>
+        <translation>Zlatá</translation>
+    </message>
+    <message>
+        <source>Material_Silver</source>
+        <translation>Strieborná</translation>
+    </message>
+    <message>
+        <source>Material_White</source>
+        <translation>Biela</translation>
+    </message>
+    <message>
+        <source>Material_Black</source>
+        <translation>Čierna</translation>
+    </message>
+    <message>
+        <source>Material_Natural</source>
+        <translation>Prírodný kameň</translation>
+    </message>
+    <message>
+        <source>Photoframe_Oval</source>
+        <translation>Oválny rámik</translation>
+    </message>
+    <message>
+        <source>Photoframe_Rectangle</source>
+        <translation>Obdĺžnikový rámik</translation>
+    </message>
+    <message>
+        <source>Photoframe_Porcelain</source>
+        <translation>Porcelán</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Bronze</source>
+        <translation>Bronz</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Steel</source>
+        <translation>Nerezová oceľ</translation>
+    </message>
+    <message>
+        <source>AddMaterial_Brass</source>
+        <translation>Mosadz</translation>
+    </message>
+    <message>
+        <source>AddMaterial_BlackMetal</source>
+        <translation>Čierny kov</translation>
+    </message>
+</context>
+</TS>
