@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "catalog/ProductFiles.h"
-#include "platform/assets/FontAsset.h"
+#include "platform/assets/Font.h"
 
 namespace velmora {
 

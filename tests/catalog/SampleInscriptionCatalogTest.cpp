@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/assets/FontAsset.h"
+#include "platform/assets/Font.h"
 #include "platform/assets/Material.h"
 #include "platform/assets/Texture.h"
 #include "support/Support.h"
@@ -49,8 +49,10 @@ TEST_F(SampleInscriptions, EveryFontHasItsRealFacesAndWritesSlovakCzechAndPolish
         withoutBoldItalic += font.hasBold && font.hasItalic && !boldItalic;
         complete += font.hasBold && font.hasItalic && boldItalic;
         // The painter must get the face it asks for, not a near one that Qt makes up.
-        const QFont bold = font.fontAsset->Font(font.fontAsset->Face(7, false), 80);
-        if (font.hasBold) EXPECT_EQ(QFontInfo(bold).styleName(), font.fontAsset->Face(7, false)) << name;
+        if (font.hasBold) {
+            const QFont bold = font.fontAsset->fontWeightTable[7].regularTypeface->At(80);
+            EXPECT_EQ(QFontInfo(bold).styleName(), font.fontAsset->Face(7, false)) << name;
+        }
     }
     EXPECT_GE(plain, 1);
     EXPECT_GE(withoutBoldItalic, 1);

@@ -1,5 +1,7 @@
 #include "platform/assets/Font.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QImage>
 #include <QRawFont>
@@ -25,6 +27,50 @@ FontPtr FontAsset::FromFamily(QString family, QString styleName) {
     font->family_ = std::move(family);
     font->styleName_ = std::move(styleName);
     return font;
+}
+
+FontPtr FontAsset::Installed(const QString& family) {
+    if (family.trimmed().isEmpty() || !QFontDatabase::hasFamily(family)) return nullptr;
+    std::vector<Weight> table;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const auto index = static_cast<size_t>(std::clamp(QFontDatabase::weight(family, style) / 100, 1, 9));
+        if (table.size() <= index) table.resize(index + 1);
+        FontPtr& face =
+            QFontDatabase::italic(family, style) ? table[index].italicTypeface : table[index].regularTypeface;
+        // Oblique and italic can share a weight; the first one listed is kept.
+        if (!face) face = FromFamily(family, style);
+    }
+    if (table.empty()) return nullptr;
+    const FontPtr* regular = table.size() > 4 && table[4].regularTypeface ? &table[4].regularTypeface : nullptr;
+    for (size_t index = 0; !regular && index < table.size(); ++index) {
+        if (table[index].regularTypeface) regular = &table[index].regularTypeface;
+    }
+    auto font = FromFamily(family, regular ? (*regular)->StyleName() : QString());
+    font->fontWeightTable = std::move(table);
+    return font;
+}
+
+QString FontAsset::Face(int weightIndex, bool italic) const {
+    if (weightIndex < 0 || weightIndex >= static_cast<int>(fontWeightTable.size())) return {};
+    const Weight& weight = fontWeightTable[static_cast<size_t>(weightIndex)];
+    const FontPtr& face = italic ? weight.italicTypeface : weight.regularTypeface;
+    return face ? face->StyleName() : QString();
+}
+
+QString FontAsset::MissingLetters(const QString& text) const {
+    QString missing;
+    for (const Weight& weight : fontWeightTable) {
+        for (const FontPtr& face : {weight.regularTypeface, weight.italicTypeface}) {
+            if (!face) continue;
+            const QRawFont raw = QRawFont::fromFont(face->At(48));
+            for (const char32_t letter : text.toUcs4()) {
+                const QString one = QString::fromUcs4(&letter, 1);
+                if (QChar::isSpace(letter) || missing.contains(one)) continue;
+                if (!raw.isValid() || raw.familyName() != family_ || !raw.supportsCharacter(letter)) missing += one;
+            }
+        }
+    }
+    return missing;
 }
 
 const QPaintDevice& FontAsset::CanvasDevice() {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QImageReader>
 
-#include "platform/assets/FontAsset.h"
+#include "platform/assets/Font.h"
 #include "platform/assets/Material.h"
 #include "platform/assets/ModelTemplate.h"
 #include "platform/assets/Texture.h"
@@ -87,7 +87,7 @@ FontPtr AssetLibrary::GetFont(const QString& family) {
     // The family name is no path, so the cache is keyed by the name as written.
     auto& cached = fonts_[family];
     auto font = cached.lock();
-    if (!font) cached = font = FontAsset::FromFamily(family);
+    if (!font) cached = font = FontAsset::Installed(family);
     if (!font) throw ContentError(family, {}, "no installed typeface family of that name");
     return font;
 }
