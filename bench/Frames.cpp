@@ -149,10 +149,13 @@ std::vector<double> PickMemorials(FrameWatch& watch) {
         if (!fresh) break;
         QElapsedTimer pick;
         pick.start();
+        const auto before = Builder::currentMemorialDescription;
         fresh->click();
         StepFrame();
         watch.WaitForFrame();
-        picks.push_back(static_cast<double>(pick.nsecsElapsed()) * 1e-6);
+        const double ms = static_cast<double>(pick.nsecsElapsed()) * 1e-6;
+        // Only a press that put another memorial on the grave counts.
+        if (Builder::currentMemorialDescription != before) picks.push_back(ms);
     }
     return picks;
 }
@@ -165,18 +168,20 @@ std::map<std::string, double> MeasureFrames(App& app) {
     // The first frames compile shaders and decode pictures.
     Orbit(watch);
 
-    std::vector<double> logic, whole;
-    for (const Orbiting& frame : Orbit(watch)) {
-        logic.push_back(frame.logicMs);
-        whole.push_back(frame.frameMs);
-    }
-
+    // Frames with and without the controls take turns, so that a busy machine slows both alike.
     const auto overlays = Overlays(window);
-    for (QQuickItem* item : overlays) item->setVisible(false);
-    Orbit(watch);
-    std::vector<double> viewAlone;
-    for (const Orbiting& frame : Orbit(watch)) viewAlone.push_back(frame.frameMs - frame.logicMs);
-    for (QQuickItem* item : overlays) item->setVisible(true);
+    if (overlays.empty())
+        std::fputs("Nothing is drawn over the 3D view, so the ratio compares it with itself.\n", stderr);
+    std::vector<double> logic, whole, viewAlone;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const Orbiting full = OrbitOnce(watch);
+        logic.push_back(full.logicMs);
+        whole.push_back(full.frameMs);
+        for (QQuickItem* item : overlays) item->setVisible(false);
+        const Orbiting alone = OrbitOnce(watch);
+        viewAlone.push_back(alone.frameMs - alone.logicMs);
+        for (QQuickItem* item : overlays) item->setVisible(true);
+    }
     watch.WaitForFrame();
 
     // The memorial shown at first counts as shown.
