@@ -102,7 +102,7 @@ std::vector<Orbiting> Orbit(FrameWatch& watch) {
 /// What is drawn over the 3D view: its siblings.
 std::vector<QQuickItem*> Overlays(QQuickWindow& window) {
     std::vector<QQuickItem*> overlays;
-    for (SceneView* view : window.contentItem()->findChildren<SceneView*>()) {
+    for (SceneView* view : window.findChildren<SceneView*>()) {
         for (QQuickItem* item : view->parentItem()->childItems()) {
             if (item != view && item->isVisible()) overlays.push_back(item);
         }
