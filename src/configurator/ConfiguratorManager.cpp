@@ -183,6 +183,11 @@ void ConfiguratorManager::FadeOut(bool reset) {
         true, false, 0);
 }
 
+void ConfiguratorManager::CloseList() {
+    SetModeToNone();
+    if (!_overlayTransitionBusy && _mode != Mode::None) FadeOut(false);
+}
+
 void ConfiguratorManager::SetModeToNone() {
     if (_overlayTransitionBusy) return;
     switch (_mode) {

@@ -126,6 +126,9 @@ public:
 
     // Modes and category buttons.
     void SetModeToNone();
+    /// What the list's close button does: repaints as SetModeToNone does, and then leaves whatever list is still
+    /// open, as a tap beside the model would, so that the list goes whatever it shows.
+    void CloseList();
     void SelectableButtonsActiveState();
     void MemorialCheck();
     void MemorialToggle(bool setToNone);

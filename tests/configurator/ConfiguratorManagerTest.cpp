@@ -91,21 +91,43 @@ TEST_F(Screen, ResettingTheMaterialsLetsTheNextPickSpreadAgain) {
     EXPECT_EQ(Builder::MaterialSecondaryType, 7);
 }
 
-TEST_F(Screen, ClosingAListLeavesWhatTheModeSays) {
+TEST_F(Screen, SettingTheModeToNoneLeavesWhatTheModeSays) {
     ConfiguratorManager& screen = Enter(kSingleGrave);
     ConfiguratorManager::quaternaryPositionX = -300;
     CategoryButton(3).click();
     EXPECT_EQ(Exposed<ScrollView>("listScroll").Position().x(), 300);
-    Exposed<Button>("listClose").click();
+    screen.SetModeToNone();
     EXPECT_EQ(screen.CurrentMode(), Mode::MaterialQuaternary);
     EXPECT_EQ(Exposed<ScrollView>("listScroll").Position().x(), 0);
     EXPECT_EQ(Items().size(), Company().MaterialsQuaternary().size());
 
     Tap(*TheBuilder().sizeColliderGrave);
     ASSERT_EQ(screen.CurrentMode(), Mode::Grave);
-    Exposed<Button>("listClose").click();
+    screen.SetModeToNone();
     EXPECT_EQ(screen.CurrentMode(), Mode::Grave);
     EXPECT_TRUE(Exposed<Object>("listPanel").IsActiveSelf());
+}
+
+TEST_F(Screen, TheCloseButtonClosesEveryList) {
+    ConfiguratorManager& screen = Enter(kSingleGrave);
+    CategoryButton(3).click();
+    Exposed<Button>("listClose").click();
+    EXPECT_EQ(screen.CurrentMode(), Mode::None);
+    EXPECT_FALSE(Exposed<Object>("listPanel").IsActiveSelf());
+
+    Tap(*TheBuilder().sizeColliderGrave);
+    ASSERT_EQ(screen.CurrentMode(), Mode::Grave);
+    Exposed<Button>("listClose").click();
+    EXPECT_EQ(screen.CurrentMode(), Mode::None);
+    EXPECT_FALSE(Exposed<Object>("listPanel").IsActiveSelf());
+
+    Tap(*LeftAdd().GetInChildren<BoxCollider>());
+    Settle();
+    ASSERT_EQ(screen.CurrentMode(), Mode::AddLeft);
+    Exposed<Button>("listClose").click();
+    Settle();
+    EXPECT_EQ(screen.CurrentMode(), Mode::None);
+    EXPECT_FALSE(screen.IsTransitionBusy());
 }
 
 TEST_F(Screen, TheMemorialListLeavesOutOtherSocketClassesAndGreysOutWhatIsTooLarge) {

@@ -25,6 +25,12 @@ protected:
     }
     ConfiguratorManager& Controller() { return *Root().GetInChildren<ConfiguratorManager>(Search::IncludeInactive); }
     Builder& TheBuilder() { return *Builder::Instance; }
+    /// The add on the left pin, once the grave is furnished.
+    Object& LeftAdd() {
+        Furnish(1);
+        Object* pin = Root().FindByTag(Tags::kAddPin[AddSlot::Left]);
+        return *pin->Children().front();
+    }
 
     template <class T>
     T& Exposed(const char* key) {

@@ -11,11 +11,6 @@ using Mode = ConfiguratorManager::Mode;
 
 class Transitions : public ScreenTest {
 protected:
-    Object& LeftAdd() {
-        Furnish(1);
-        Object* pin = Root().FindByTag(Tags::kAddPin[AddSlot::Left]);
-        return *pin->Children().front();
-    }
     float OverlayAlpha() { return Exposed<Object>("overlay").Get<Image>()->GetColor().a; }
     float FieldOfView() { return Camera::Main()->fieldOfView; }
 };

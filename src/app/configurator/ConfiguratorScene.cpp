@@ -71,7 +71,7 @@ Object& CategoryButtons(Scene& scene, ConfiguratorManager& screen) {
 Object& ListPanel(Scene& scene, ConfiguratorManager& screen) {
     Object& panel = scene.Root().AddChild("ListPanel");
     Button& close = panel.AddChild("Close").Add<Button>();
-    Subscribe(screen, close, [&screen] { screen.SetModeToNone(); });
+    Subscribe(screen, close, [&screen] { screen.CloseList(); });
     screen.listTitle = panel.AddChild("Title").Add<Label>();
     Object& scroll = panel.AddChild("Scroll");
     screen.contentPosition = scroll.Add<ScrollView>();
