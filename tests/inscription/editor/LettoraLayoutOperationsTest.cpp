@@ -334,3 +334,39 @@ TEST_F(WholeLayout, StyleSyncFromADateBoxStylesTheOtherDateLinesOnly) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(LettoraEditPanel, ReadsCanvasUnitsAsWholeMillimetresAtThePinsScale) {
+    for (auto [value, scale, label] : {std::tuple{80.0f, 1.0f, "12mm"}, {80.0f, 2.0f, "23mm"}, {0.0f, 1.0f, "0mm"}})
+        EXPECT_EQ(LettoraEditPanel::MillimetreLabel(value, scale), label) << value << " at " << scale;
+}
+
+TEST_F(WholeLayout, ThePanelLoadsAClampedSliderAndNeverSwitchesOffTheLastDate) {
+    auto& name = Name("Anna", 500);
+    Select(name);
+    panel.PrepareDynamicPanel(name);
+    EXPECT_EQ(panel.sizeSlider->Value(), 350);
+    EXPECT_EQ(name.fontSize, 500) << "loading the panel leaves the field alone";
+
+    auto& line = DateLine("1950", "2020");
+    Select(line);
+    panel.ToggleDateLineDate(false);
+    panel.ToggleDateLineDate(true);
+    EXPECT_TRUE(line.birthDateEnabled);
+    EXPECT_FALSE(line.deathDateEnabled);
+}
+
+TEST_F(WholeLayout, PressingItalicKeepsTheTypedTextWithoutMarkup) {
+    auto& name = Name("Anna");
+    Select(name);
+    name.input->SetText("<b>Anna Nováková</b>");
+    panel.ToggleFontStyle(LettoraFieldData::kItalicStyle);
+    EXPECT_EQ(name.rawText, QString::fromUtf8("Anna Nováková"));
+    EXPECT_TRUE(name.italic);
+    EXPECT_TRUE(panel.italicActive);
+}
+
+}  // namespace
+}  // namespace velmora
