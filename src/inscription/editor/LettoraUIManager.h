@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/assets/Assets.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Object.h"
@@ -26,6 +28,19 @@ public:
     /// The edit panel follows the selected field to its new height.
     virtual void ExternalFadeDynamicPanel() = 0;
     virtual void SyncFontSizeSlider(LettoraFieldData& field) = 0;
+
+    // What the edit panel, the presets and the whole-layout operations need.
+    /// Every registered field, date boxes included, in the order of registration. A destroyed one is left out.
+    virtual std::vector<Object*> RegisteredFields() const = 0;
+    /// The object whose direct children are the inscription's lines; null while there is none.
+    virtual Object* LettoraGroup() const = 0;
+    virtual void UnregisterField(Object& field) = 0;
+    /// Selects nothing, which also fades the edit panel out.
+    virtual void ClearActiveField() = 0;
+    /// The x scale of the active pin's placement, which turns canvas units into millimetres; 1 without a pin.
+    virtual float ActiveFieldScale() const = 0;
+    /// Shows the field list in the left list, rebuilding it, when it shows the fonts; nothing otherwise.
+    virtual void ShowFieldList() = 0;
 };
 
 /// The editor's controller. For now only its statics, which every field subscribes to whether or not a controller
