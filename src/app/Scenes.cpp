@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/configurator/ConfiguratorScene.h"
+#include "app/lettora/LettoraScene.h"
 #include "builder/Builder.h"
 #include "builder/ModelComponents.h"
 #include "common/SceneUtilities.h"
@@ -25,6 +26,8 @@ void RegisterScenes(Runtime& runtime, const CompanyContent& content) {
     const CompanyPtr& selected = content.selectedCompany;
     const auto& company = selected->CurrentCompany();
     runtime.RegisterScene(company.scene_3D, [selected](Scene& scene) { CreateConfiguratorScene(scene, selected); });
+    if (!company.scene_Lettora.isEmpty())
+        runtime.RegisterScene(company.scene_Lettora, [selected](Scene& scene) { CreateLettoraScene(scene, selected); });
 }
 
 void LoadFirstScene(Runtime& runtime, const CompanyContent& content) {

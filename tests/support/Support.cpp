@@ -5,6 +5,8 @@
 #include "builder/Builder.h"
 #include "common/StaticMethods.h"
 #include "common/VelmRuntimeMode.h"
+#include "inscription/editor/LettoraDrag.h"
+#include "inscription/editor/LettoraUIManager.h"
 #include "inscription/state/LettoraCache.h"
 #include "platform/locale/Localization.h"
 
@@ -39,6 +41,9 @@ void ResetInscriptions() {
     LettoraCache::memorialAddMaterialType = 0;
     LettoraCache::ClearLettoraMaterialIndices();
     LettoraCache::ClearOptionalTextPins();
+    LettoraUIManager::IsUIReady = false;
+    LettoraUIManager::fontPositionY = LettoraUIManager::fieldPositionY = 0;
+    LettoraDragManager::Clear();
 }
 
 }  // namespace

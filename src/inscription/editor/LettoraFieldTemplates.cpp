@@ -1,6 +1,7 @@
 #include "inscription/editor/LettoraFieldTemplates.h"
 
 #include "inscription/editor/DateValidators.h"
+#include "inscription/editor/LettoraDrag.h"
 #include "inscription/editor/LettoraFieldData.h"
 #include "platform/assets/ModelTemplate.h"
 
@@ -30,6 +31,7 @@ LettoraFieldData& AddDate(Object& row, const QString& name, int index, LettoraFi
     date.lettoraFieldType = LettoraFieldData::LettoraFieldType::Date;
     date.dateIndex = index;
     date.centralData = line;
+    box.Add<LettoraSelectableField>();
     return date;
 }
 
@@ -38,6 +40,13 @@ Object& AddSymbol(Object& row, const QString& name, const TexturePtr& sprite) {
     area.Add<RectBox>().size = {100, 100};
     area.Add<Image>().SetSprite(sprite);
     return area;
+}
+
+/// What lets a placed field be selected and moved within the column.
+void AddDragParts(Object& root) {
+    root.Add<LettoraFieldMarker>();
+    root.Add<LettoraFieldReorder>();
+    root.Add<LettoraSelectableField>();
 }
 
 }  // namespace
@@ -53,11 +62,12 @@ TemplatePtr MakeNameFieldTemplate(bool multiLine) {
     auto& field = root->Add<LettoraFieldData>();
     field.lettoraFieldType = LettoraFieldData::LettoraFieldType::Name;
     field.controlLayoutElement = element;
+    AddDragParts(*root);
     return std::make_shared<ModelTemplate>(std::move(root));
 }
 
-TemplatePtr MakeDateLineTemplate(const ValidatorPtr& validator, const TexturePtr& birthSymbol,
-                                 const TexturePtr& deathSymbol) {
+TemplatePtr MakeDateLineTemplate(const ValidatorPtr& birthValidator, const ValidatorPtr& deathValidator,
+                                 const TexturePtr& birthSymbol, const TexturePtr& deathSymbol) {
     auto root = std::make_unique<Object>("DateLine");
     root->Add<RectBox>();
     root->Add<LayoutElement>().preferredHeight = 40;
@@ -67,13 +77,13 @@ TemplatePtr MakeDateLineTemplate(const ValidatorPtr& validator, const TexturePtr
     Object& row = root->AddChild("Row");
     row.Add<LayoutGroup>(LayoutGroup::Direction::Row).spacing = 10;
     Object& birthArea = AddSymbol(row, "BirthSymbol", birthSymbol);
-    auto& birth = AddDate(row, "Birth", 0, line, validator);
+    auto& birth = AddDate(row, "Birth", 0, line, birthValidator);
     Object& gap = row.AddChild("Gap");
     Object& dash = row.AddChild("Dash");
     auto& dashText = dash.Add<TextBlock>();
     dashText.text = QString::fromUtf8("\xE2\x80\x93");
     dash.Add<RectBox>().size = {40, 40};
-    auto& death = AddDate(row, "Death", 1, line, validator);
+    auto& death = AddDate(row, "Death", 1, line, deathValidator);
     Object& deathArea = AddSymbol(row, "DeathSymbol", deathSymbol);
     Object& reference = root->AddChild("Reference");
     reference.SetActive(false);
@@ -92,6 +102,7 @@ TemplatePtr MakeDateLineTemplate(const ValidatorPtr& validator, const TexturePtr
     line.deathSymbolArea = deathArea;
     line.dashSpacer = dash;
     line.referenceTextField = referenceText;
+    AddDragParts(*root);
     return std::make_shared<ModelTemplate>(std::move(root));
 }
 
@@ -100,12 +111,70 @@ TemplatePtr MakeSpacerTemplate() {
     root->Add<RectBox>();
     root->Add<LayoutElement>().preferredHeight = 40;
     root->Add<LettoraFieldData>().lettoraFieldType = LettoraFieldData::LettoraFieldType::VerticalSpacer;
+    AddDragParts(*root);
     return std::make_shared<ModelTemplate>(std::move(root));
 }
 
 LettoraFieldTemplates MakeLettoraFieldTemplates(const TexturePtr& birthSymbol, const TexturePtr& deathSymbol) {
-    return {MakeNameFieldTemplate(true),
-            MakeDateLineTemplate(std::make_shared<DateValidator>(), birthSymbol, deathSymbol), MakeSpacerTemplate()};
+    const auto validator = std::make_shared<DateValidator>();
+    return {MakeNameFieldTemplate(true), MakeDateLineTemplate(validator, validator, birthSymbol, deathSymbol),
+            MakeSpacerTemplate()};
+}
+
+ValidatorPtr MakeDateValidator(LettoraDateValidator kind) {
+    switch (kind) {
+        case LettoraDateValidator::ShortDateValidator: return std::make_shared<ShortDateValidator>();
+        case LettoraDateValidator::SmartDateValidator: return std::make_shared<SmartDateValidator>();
+        case LettoraDateValidator::YearValidator: return std::make_shared<YearValidator>();
+        case LettoraDateValidator::DateValidator: break;
+    }
+    return std::make_shared<DateValidator>();
+}
+
+namespace {
+
+TemplatePtr MakeBaseField(const LettoraFieldTemplate& description) {
+    using StoredType = LettoraSnapshotSystem::FieldType;
+    switch (description.field.eFieldType) {
+        case StoredType::DateLine:
+            return MakeDateLineTemplate(MakeDateValidator(description.date1Validator),
+                                        MakeDateValidator(description.date2Validator), description.birthSymbol,
+                                        description.deathSymbol);
+        case StoredType::VerticalSpacer: return MakeSpacerTemplate();
+        default: return MakeNameFieldTemplate(description.field.lineType != LineType::SingleLine);
+    }
+}
+
+void SetHint(LettoraFieldData* date, const QString& hint) {
+    if (!date || hint.isEmpty()) return;
+    auto* input = date->Owner().Get<InputField>();
+    if (input && input->placeholder) input->placeholder->text = hint;
+}
+
+}  // namespace
+
+TemplatePtr MakeLettoraField(const LettoraFieldTemplate& description) {
+    TemplatePtr made = MakeBaseField(description);
+    Object* root = made->Root();
+    auto& field = *root->Get<LettoraFieldData>();
+    field.sliderMinValue = description.sliderMinValue;
+    field.sliderMaxValue = std::max(description.sliderMaxValue, description.sliderMinValue);
+    field.characterSpacingMinValue = description.characterSpacingMinValue;
+    field.characterSpacingMaxValue =
+        std::max(description.characterSpacingMaxValue, description.characterSpacingMinValue);
+    field.automaticFontCount = description.automaticFontCount;
+    field.dateInputFormat = static_cast<LettoraFieldData::DateInputFormat>(description.dateInputFormat);
+    field.horizontalSpaceMin = description.horizontalSpaceMin;
+    field.horizontalSpaceMax = std::max(description.horizontalSpaceMax, description.horizontalSpaceMin);
+    ApplyRecord(field, description.field);
+    if (field.IsDateLine()) {
+        SetHint(field.date1Data, description.date1Placeholder);
+        SetHint(field.date2Data, description.date2Placeholder);
+        if (field.dashSpacer) {
+            if (auto* dash = field.dashSpacer->Get<TextBlock>()) dash->text = description.dashText;
+        }
+    }
+    return made;
 }
 
 }  // namespace velmora

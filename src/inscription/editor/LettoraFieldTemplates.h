@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/LettoraFieldTemplate.h"
 #include "inscription/editor/LettoraSnapshots.h"
 #include "platform/ui/CharacterValidator.h"
 
@@ -11,8 +12,15 @@ namespace velmora {
 LettoraFieldTemplates MakeLettoraFieldTemplates(const TexturePtr& birthSymbol = {}, const TexturePtr& deathSymbol = {});
 
 TemplatePtr MakeNameFieldTemplate(bool multiLine);
-TemplatePtr MakeDateLineTemplate(const ValidatorPtr& validator, const TexturePtr& birthSymbol,
-                                 const TexturePtr& deathSymbol);
+TemplatePtr MakeDateLineTemplate(const ValidatorPtr& birthValidator, const ValidatorPtr& deathValidator,
+                                 const TexturePtr& birthSymbol, const TexturePtr& deathSymbol);
 TemplatePtr MakeSpacerTemplate();
+
+/// The check that a date box of this kind applies while the user types.
+ValidatorPtr MakeDateValidator(LettoraDateValidator kind);
+
+/// The field that a catalog template describes, ready to be dropped into the column: its type, text, formatting and
+/// input kind as stored, with the template's ranges, validators, hints and symbols.
+TemplatePtr MakeLettoraField(const LettoraFieldTemplate& description);
 
 }  // namespace velmora

@@ -32,7 +32,8 @@ float Bounded(float value, float low, float high, float fallback) {
 void SetDate(LettoraFieldData* date, const QString& text, bool bold, bool italic, float spacing) {
     if (!date) return;
     date->rawText = text;
-    if (date->input) date->input->SetText(text, Notify::No);
+    // A template's boxes have not woken, so their inputs are not yet found.
+    if (auto* input = date->Owner().Get<InputField>()) input->SetText(text, Notify::No);
     date->bold = bold;
     date->italic = italic;
     date->characterSpacing = Bounded(spacing, date->characterSpacingMinValue, date->characterSpacingMaxValue, 0);
@@ -149,6 +150,46 @@ void SaveLayout(Object& root, LettoraBlock& block, const FontPtr& font) {
     block.contentOffsetX = layout.OffsetX();
 }
 
+void ApplyRecord(LettoraFieldData& field, const LettoraSnapshotSystem& record) {
+    constexpr float kMost = LettoraCanvasLayout::kCanvasSize;
+    field.rawText = LettoraTextCleanup::SnapshotTextToRawText(record.eFieldText);
+    if (InputField* input = field.Owner().Get<InputField>()) {
+        input->SetText(field.rawText, Notify::No);
+        if (input->placeholder) input->placeholder->text = record.eFieldPlaceholder;
+        if (field.lettoraFieldType == Kind::Name) {
+            if (TextBlock* text = input->textComponent)
+                text->overflowMode =
+                    static_cast<TextBlock::Overflow>(std::clamp(static_cast<int>(record.textOverflowMode), 0, 6));
+            input->SetLineType(static_cast<InputField::LineType>(std::clamp(static_cast<int>(record.lineType), 0, 2)));
+            input->SetLineLimit(record.lineLimit);
+            field.characterSpacing =
+                Bounded(record.eCharacterSpacing, field.characterSpacingMinValue, field.characterSpacingMaxValue, 0);
+        }
+    }
+    field.fontSize = Bounded(record.eFontSize, 1, kMost, field.fontSize);
+    field.bold = record.eFontBold;
+    field.italic = record.eFontItalic;
+    field.spacerHeight = Bounded(record.eFieldHeight, 0, kMost, field.spacerHeight);
+    field.horizontalSpace = Bounded(record.eFieldSpacer, 0, kMost, field.horizontalSpace);
+    field.imageSize = {Bounded(record.eImageSize.x, 0, kMost, field.imageSize.x),
+                       Bounded(record.eImageSize.y, 0, kMost, field.imageSize.y)};
+    field.alignment = static_cast<int>(record.eTextAnchor);
+    field.dateLineAlignment = static_cast<int>(record.eDateLineAnchor);
+    if (field.IsDateLine()) {
+        const bool stored = record.eHasDateLineVisibility;
+        field.birthDateEnabled = !stored || record.eBirthDateEnabled;
+        field.deathDateEnabled = !stored || record.eDeathDateEnabled;
+        field.dateSymbolsEnabled = !stored || record.eDateSymbolsEnabled;
+        SetDate(field.date1Data, record.eDate1, record.eBold1, record.eItalic1, record.eDate1CharacterSpacing);
+        SetDate(field.date2Data, record.eDate2, record.eBold2, record.eItalic2, record.eDate2CharacterSpacing);
+        for (auto [box, size] :
+             {std::pair{field.date1.Get(), record.eDate1Size}, {field.date2.Get(), record.eDate2Size}}) {
+            if (box && size.x > 0 && size.y > 0 && size.x <= kMost && size.y <= kMost) box->size = size;
+        }
+    }
+    field.ApplyToField();
+}
+
 namespace {
 
 void LoadRecord(Object& root, const LettoraSnapshotSystem& record, const LettoraFieldTemplates& templates) {
@@ -168,43 +209,7 @@ void LoadRecord(Object& root, const LettoraSnapshotSystem& record, const Lettora
         if (object) object->DestroyImmediate();
         return;
     }
-    constexpr float kMost = LettoraCanvasLayout::kCanvasSize;
-    field->rawText = LettoraTextCleanup::SnapshotTextToRawText(record.eFieldText);
-    if (InputField* input = object->Get<InputField>()) {
-        input->SetText(field->rawText, Notify::No);
-        if (input->placeholder) input->placeholder->text = record.eFieldPlaceholder;
-        if (field->lettoraFieldType == Kind::Name) {
-            if (TextBlock* text = input->textComponent)
-                text->overflowMode =
-                    static_cast<TextBlock::Overflow>(std::clamp(static_cast<int>(record.textOverflowMode), 0, 6));
-            input->SetLineType(static_cast<InputField::LineType>(std::clamp(static_cast<int>(record.lineType), 0, 2)));
-            input->SetLineLimit(record.lineLimit);
-            field->characterSpacing =
-                Bounded(record.eCharacterSpacing, field->characterSpacingMinValue, field->characterSpacingMaxValue, 0);
-        }
-    }
-    field->fontSize = Bounded(record.eFontSize, 1, kMost, field->fontSize);
-    field->bold = record.eFontBold;
-    field->italic = record.eFontItalic;
-    field->spacerHeight = Bounded(record.eFieldHeight, 0, kMost, field->spacerHeight);
-    field->horizontalSpace = Bounded(record.eFieldSpacer, 0, kMost, field->horizontalSpace);
-    field->imageSize = {Bounded(record.eImageSize.x, 0, kMost, field->imageSize.x),
-                        Bounded(record.eImageSize.y, 0, kMost, field->imageSize.y)};
-    field->alignment = static_cast<int>(record.eTextAnchor);
-    field->dateLineAlignment = static_cast<int>(record.eDateLineAnchor);
-    if (field->IsDateLine()) {
-        const bool stored = record.eHasDateLineVisibility;
-        field->birthDateEnabled = !stored || record.eBirthDateEnabled;
-        field->deathDateEnabled = !stored || record.eDeathDateEnabled;
-        field->dateSymbolsEnabled = !stored || record.eDateSymbolsEnabled;
-        SetDate(field->date1Data, record.eDate1, record.eBold1, record.eItalic1, record.eDate1CharacterSpacing);
-        SetDate(field->date2Data, record.eDate2, record.eBold2, record.eItalic2, record.eDate2CharacterSpacing);
-        for (auto [box, size] :
-             {std::pair{field->date1.Get(), record.eDate1Size}, {field->date2.Get(), record.eDate2Size}}) {
-            if (box && size.x > 0 && size.y > 0 && size.x <= kMost && size.y <= kMost) box->size = size;
-        }
-    }
-    field->ApplyToField();
+    ApplyRecord(*field, record);
     object->SetSiblingIndex(record.eSiblingIndex);
 }
 

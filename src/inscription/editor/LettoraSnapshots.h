@@ -27,6 +27,9 @@ struct LettoraFieldTemplates {
 /// The record that stores a top-level field.
 LettoraSnapshotSystem SnapshotOf(const LettoraFieldData& field);
 
+/// Gives a field the stored text, formatting and, for a date line, its dates and parts; out-of-range sizes are bounded.
+void ApplyRecord(LettoraFieldData& field, const LettoraSnapshotSystem& record);
+
 /// Replaces the block's records, character count, font and measures with the root's layout. The maps are the
 /// caller's: an empty inscription has none.
 void SaveLayout(Object& root, LettoraBlock& block, const FontPtr& font);

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
+#include "catalog/CatalogRecords.h"
+#include "catalog/SelectedCompanyScriptableObject.h"
+#include "inscription/editor/LettoraCanvas.h"
 #include "platform/assets/Assets.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Widgets.h"
 
 namespace velmora {
 
 class LettoraFieldData;
+class LettoraRenderManager;
+class LettoraSnapShotManager;
 
 /// What a field asks of the editor's controller. The controller implements it and makes itself the instance when it
 /// wakes; a field made outside the editor finds none and skips these steps.
@@ -43,13 +54,27 @@ public:
     virtual void ShowFieldList() = 0;
 };
 
-/// The editor's controller. For now only its statics, which every field subscribes to whether or not a controller
-/// exists; they outlast the scene.
-class LettoraUIManager {
+/// The inscription editor's controller, one per editor scene: the registry of the column's fields, the selected field
+/// and the edit mode that follows from it, the palette on the left (field templates or fonts), the inscription's
+/// font, the overlay over scene changes, and the confirm that renders, stores and goes back to the 3D scene.
+///
+/// Its statics outlast the scene: the instance keeps pointing at nothing once the controller is gone, the static
+/// events keep their subscribers, and the palette's scroll positions are kept for the next visit. The edit panel
+/// is another component; it follows the controller through the events below.
+class LettoraUIManager : public LettoraFieldHost {
+    Q_OBJECT
+    Q_PROPERTY(int mode READ Mode NOTIFY modeChanged)
+    Q_PROPERTY(QObject* activeField READ ActiveFieldObject NOTIFY activeFieldChanged)
+
 public:
+    enum class LettoraUIMode : int { FieldSelection = 0, FontSelection = 1, NoneSelection = 2 };
+    enum class LettoraMode : int { None = 0, TextEdit = 1, DateEdit = 2, DatelineEdit = 3, SpacerEdit = 4 };
+
     /// Null outside the editor, and once its controller is destroyed.
     static LettoraFieldHost* Instance() { return instance.Get(); }
     static inline Ref<LettoraFieldHost> instance;
+    /// The concrete controller, where there is one.
+    static LettoraUIManager* Current() { return dynamic_cast<LettoraUIManager*>(instance.Get()); }
 
     /// The inscription's font changed: every line measures itself again.
     static inline Event<> FontRecalculate;
@@ -69,6 +94,140 @@ public:
 
     static void InvokeFontRecalculate() { FontRecalculate(); }
     static void InvokeFieldRecalculate(LettoraFieldData* field, int index) { FieldSizeRecalculate(field, index); }
+
+    /// The scroll position of each palette list, kept across visits of the scene.
+    static inline float fontPositionY = 0, fieldPositionY = 0;
+
+    // Settings of the scene.
+    bool MakeFontIcons = false;
+    CompanyPtr _selectedCompany;
+    Color normalColor = kWhite, highlightColor = kWhite;
+    Ref<Object> panelOverlay;
+    Ref<FaderGroup> panelOverlayGroup;
+    Ref<Label> progressText;
+    float transitionFadeDuration = 0.25f;
+    Ref<LettoraRenderManager> lettoraRenderManager;
+    Ref<LettoraSnapShotManager> lettoraSnapShotManager;
+    Ref<Button> fontsButton, fieldsButton;
+    /// The first child of the palette's content, cloned for every entry.
+    Ref<Object> _lettoraItemPrefab, _lettoraLeftPanel;
+    Ref<ScrollView> contentPositionRect;
+    float menuPositionX = 0;
+    Ref<Selectable> boldButton, italicButton;
+    /// The column whose direct children are the top-level fields.
+    Ref<LayoutGroup> lettoraGroup;
+    Ref<RectBox> groupRect;
+    /// The edit panel's object; the selection shows and hides it.
+    Ref<Object> dynamicPanel;
+
+    // State.
+    LettoraUIMode currentUIMode = LettoraUIMode::FieldSelection;
+    FontPtr currentFont;
+    Ref<TextBlock> referenceText;
+    LettoraMode _lettoraMode = LettoraMode::None;
+    /// The edited pin's stored x scale, which turns canvas units into millimetres.
+    float activeFieldScale = 1;
+    bool _centerLockedForSelection = false;
+    bool dynamicPanelFadedOut = true;
+
+    /// The edit panel follows these: the selection changed (null when cleared), a field ended its edit, the selected
+    /// field changed height, a field's font size changed.
+    Event<Object*> onSelectionChanged;
+    Event<> onEditEnd, onPanelFollow;
+    Event<LettoraFieldData&> onFontSizeChanged;
+    /// The palette was filled again.
+    Event<> onListChanged;
+
+    // The registry.
+    const std::vector<Ref<Object>>& Fields() const { return fields; }
+    void RegisterField(Object& field) override;
+    void RegisterHierarchy(Object& root) override;
+    void UnregisterField(Object* field);
+    void UnregisterField(Object& field) override { UnregisterField(&field); }
+    std::vector<Object*> RegisteredFields() const override;
+    Object* LettoraGroup() const override { return LayoutRoot(); }
+    void RebuildFromLayout(Object& root);
+    void ShowRegisteredTMPFields() const;
+
+    // The selection.
+    FontPtr CurrentFont() const override { return currentFont; }
+    Object* ActiveField() const override { return activeField.Get(); }
+    void SetActiveField(Object& field) override;
+    void ClearActiveField() override;
+    float ActiveFieldScale() const override { return activeFieldScale; }
+    void DeleteActiveField();
+    void DisableFocus();
+    LettoraFieldData* ActiveFieldData() const;
+    /// A tap on the canvas where no field is: the selection goes.
+    Q_INVOKABLE void tapOutside();
+
+    // The edit panel's reactions.
+    void EditEnd() override { onEditEnd(); }
+    void ExternalFadeDynamicPanel() override { onPanelFollow(); }
+    void SyncFontSizeSlider(LettoraFieldData& field) override { onFontSizeChanged(field); }
+
+    // Fonts.
+    void ApplyFontToAll(const FontPtr& font);
+    void ApplyFontToField(Object& field);
+    void SetBoldAndItalic();
+    void UpdateFontHighlight();
+    /// The catalog's font at this index becomes the inscription's, as a tap on it in the palette does.
+    void ChooseFont(int index);
+
+    // The column as the canvas shows it.
+    void RefreshLayout() override;
+    const LettoraCanvasLayout& Layout() const { return layout_; }
+    Object* LayoutRoot() const { return lettoraGroup ? &lettoraGroup->Owner() : nullptr; }
+
+    // The palette.
+    void OnButtonLettoraFields();
+    void OnButtonLettoraFont();
+    void ShowFieldList() override {
+        if (currentUIMode == LettoraUIMode::FontSelection) OnButtonLettoraFields();
+    }
+    void SetMode(LettoraUIMode mode);
+    int Mode() const { return static_cast<int>(currentUIMode); }
+    void ListLettoraFields();
+    void ListLettoraFonts();
+    void UpdateModeButtons();
+    /// The field that a catalog template describes, made once for the scene.
+    TemplatePtr MadeField(const FieldTemplatePtr& description);
+
+    // The pin being edited.
+    std::optional<LettoraPlacementData> GetActiveLettoraPlacement() const;
+    float GetActiveLettoraPlacementScale() const;
+
+    // The overlay, and leaving.
+    void FadeInOverlay(std::function<void()> completion = {});
+    void FadeOutOverlay();
+    Q_INVOKABLE void confirm() { ConfirmAndBackTo3D(); }
+    void ConfirmAndBackTo3D();
+    void BackTo3D();
+
+Q_SIGNALS:
+    void modeChanged();
+    void activeFieldChanged();
+    /// The column was laid out again; the canvas repaints.
+    void layoutChanged();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    QObject* ActiveFieldObject() const { return activeField.Get(); }
+    void ClearLettoraItems();
+    Object& AddListItem(const TexturePtr& icon, const QString& text);
+    void PutListAt(float y);
+    Routine LoadScene3D();
+    const CompanyLettoraDescriptionSO* Catalog() const;
+
+    std::vector<Ref<Object>> fields;
+    Ref<Object> activeField;
+    LettoraCanvasLayout layout_;
+    std::map<const LettoraFieldTemplate*, TemplatePtr> madeFields_;
 };
 
 }  // namespace velmora
