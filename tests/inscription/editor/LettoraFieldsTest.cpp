@@ -127,7 +127,9 @@ TEST(LettoraFieldData, PicksTheRealFaceAndDropsAFlagWhereTheFamilyHasNoBoldItali
     const auto base = FontAsset::FromFamily("Serif");
     const auto bold = FontAsset::FromFamily("Serif", "Bold"), italic = FontAsset::FromFamily("Serif", "Italic");
     base->fontWeightTable.resize(8);
-    base->fontWeightTable[4] = {base, italic};
+    // The regular face is a face of its own, as a loaded family has it; the family itself in its table would never be
+    // freed.
+    base->fontWeightTable[4] = {FontAsset::FromFamily("Serif"), italic};
     base->fontWeightTable[7] = {bold, nullptr};
     EXPECT_EQ(LettoraFieldData::GetRealTypeface(base, true, false), bold);
     EXPECT_EQ(LettoraFieldData::GetRealTypeface(base, false, true), italic);
