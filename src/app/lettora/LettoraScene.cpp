@@ -4,6 +4,7 @@
 
 #include "app/Scenes.h"
 #include "inscription/editor/LettoraDrag.h"
+#include "inscription/editor/LettoraEditPanel.h"
 #include "inscription/editor/LettoraFieldData.h"
 #include "inscription/editor/LettoraSnapShotManager.h"
 #include "inscription/editor/LettoraUIManager.h"
@@ -65,19 +66,79 @@ void Overlay(Scene& scene, LettoraUIManager& editor, const CompanyScriptableObje
     scene.Expose("progressText", *editor.progressText);
 }
 
-/// What the edit panel works on: its object, which the selection shows, and the controls it lays out.
-void EditPanel(Scene& scene, LettoraUIManager& editor) {
-    Object& panel = scene.Root().AddChild("EditPanel");
-    editor.dynamicPanel = panel;
+Object& AddRow(Object& panel, const QString& name, Ref<Object>& row) {
+    Object& object = panel.AddChild(name);
+    row = object;
+    return object;
+}
+
+/// A slider whose object is its row, so that the row shows while the slider does, with its value's label.
+Slider& AddSlider(Scene& scene, Object& row, const QString& key, Ref<Label>& label) {
+    label = scene.Expose(key + "Label", row.AddChild("Value").Add<Label>());
+    return scene.Expose(key, row.Add<Slider>());
+}
+
+/// The floating panel beside the selected field. Its component sits beside the controller and follows it; the
+/// panel's object holds the controls, in rows that the kind of field shows or hides.
+LettoraEditPanel& EditPanel(Scene& scene, LettoraUIManager& editor) {
+    auto& panel = editor.Owner().Add<LettoraEditPanel>();
     scene.Expose("editPanel", panel);
-    editor.boldButton = scene.Expose("boldButton", panel.AddChild("Bold").Add<Toggle>());
-    editor.italicButton = scene.Expose("italicButton", panel.AddChild("Italic").Add<Toggle>());
-    Button& keyboard = AddButton(scene, panel, "keyboardButton");
-    keyboard.onClick.Subscribe(editor, [&editor] {
-        if (auto* field = editor.ActiveFieldData()) field->EnableKeyboard();
+    Object& object = scene.Root().AddChild("EditPanel");
+    editor.dynamicPanel = object;
+    panel.dynamicPanel = object;
+    panel.dynamicPanelGroup = scene.Expose("editPanelGroup", object.Add<FaderGroup>());
+
+    panel.sizeSlider =
+        AddSlider(scene, AddRow(object, "SizeSlider", panel.sliderVisual), "sizeSlider", panel.sizeLabel);
+    panel.spaceSlider =
+        AddSlider(scene, AddRow(object, "SpaceSlider", panel.spaceSliderVisual), "spaceSlider", panel.spaceLabel);
+    panel.characterSpacingSlider =
+        AddSlider(scene, AddRow(object, "CharacterSpacingSlider", panel.characterSpacingSliderVisual),
+                  "characterSpacingSlider", panel.characterSpacingLabel);
+
+    Object& align = AddRow(object, "AlignGroup", panel.alignGroupVisual);
+    panel.alignLeftButton = AddButton(scene, align, "alignLeftButton");
+    panel.alignCenterButton = AddButton(scene, align, "alignCenterButton");
+    panel.alignRightButton = AddButton(scene, align, "alignRightButton");
+    Object& dateLine = AddRow(object, "DateLineControls", panel.dateLineControlsVisual);
+    panel.birthButton = AddButton(scene, dateLine, "birthButton");
+    panel.deathButton = AddButton(scene, dateLine, "deathButton");
+    panel.symbolsButton = AddButton(scene, dateLine, "symbolsButton");
+    Object& style = AddRow(object, "StyleGroup", panel.styleGroupVisual);
+    // The controller makes them usable by what the font has; the panel turns them on and off.
+    Button& bold = AddButton(scene, style, "boldButton");
+    Button& italic = AddButton(scene, style, "italicButton");
+    editor.boldButton = bold;
+    editor.italicButton = italic;
+    panel.boldButton = bold;
+    panel.italicButton = italic;
+    panel.keyboardButton = AddButton(scene, style, "keyboardButton");
+
+    Object& actions = AddRow(object, "DeleteRow", panel.deleteRowVisual);
+    panel.deleteButton = AddButton(scene, actions, "deleteButton");
+    panel.deleteButton->onClick.Subscribe(editor, [&editor] { editor.DeleteActiveField(); });
+    panel.savePresetButton = AddButton(scene, actions, "savePresetButton");
+
+    Object& sync = object.AddChild("SyncRow");
+    panel.syncSizeFromSelectedButton = AddButton(scene, sync, "syncSizeFromSelectedButton");
+    panel.syncSpacingFromSelectedButton = AddButton(scene, sync, "syncSpacingFromSelectedButton");
+    panel.syncDateGapFromSelectedButton = AddButton(scene, sync, "syncDateGapFromSelectedButton");
+    panel.syncFontStyleFromSelectedButton = AddButton(scene, sync, "syncFontStyleFromSelectedButton");
+
+    editor.onSelectionChanged.Subscribe(panel, [&panel](Object* field) {
+        panel.ReleaseCenterLock();
+        auto* data = field ? field->Get<LettoraFieldData>() : nullptr;
+        if (!data)
+            panel.FadeOutDynamicPanel();
+        else if (panel.dynamicPanelFadedOut)
+            panel.FadeInDynamicPanel(*data);
+        else
+            panel.FadeDynamicPanel(*data);
     });
-    Button& remove = AddButton(scene, panel, "deleteButton");
-    remove.onClick.Subscribe(editor, [&editor] { editor.DeleteActiveField(); });
+    editor.onEditEnd.Subscribe(panel, [&panel] { panel.EditEnd(); });
+    editor.onPanelFollow.Subscribe(panel, [&panel] { panel.ExternalFadeDynamicPanel(); });
+    editor.onFontSizeChanged.Subscribe(panel, [&panel](LettoraFieldData& field) { panel.SyncFontSizeSlider(field); });
+    return panel;
 }
 
 void RenderManager(Scene& scene, LettoraUIManager& editor, Object& column) {

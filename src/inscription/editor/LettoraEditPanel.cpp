@@ -214,6 +214,7 @@ void LettoraEditPanel::PrepareDynamicPanel(LettoraFieldData& field) {
     SyncSlidersFromData(field);
     ApplyVisualCase();
     UpdateSelectedSyncButtonInteractability();
+    Q_EMIT StateChanged();
 }
 
 void LettoraEditPanel::ApplyUIStateFromData(LettoraFieldData& field) {
@@ -249,6 +250,16 @@ void LettoraEditPanel::SyncSlidersFromData(LettoraFieldData& field) {
             SetSliderWithoutNotify(sizeSlider, field.sliderMinValue, field.sliderMaxValue, field.spacerHeight);
             break;
     }
+    UpdateLabels();
+}
+
+void LettoraEditPanel::UpdateLabels() {
+    auto* host = LettoraUIManager::Instance();
+    const float scale = host ? host->ActiveFieldScale() : 1;
+    if (sizeSlider && sizeLabel) sizeLabel->SetText(MillimetreLabel(sizeSlider->Value(), scale));
+    if (spaceSlider && spaceLabel) spaceLabel->SetText(MillimetreLabel(spaceSlider->Value(), scale));
+    if (characterSpacingSlider && characterSpacingLabel)
+        characterSpacingLabel->SetText(SpacingLabel(characterSpacingSlider->Value()));
 }
 
 void LettoraEditPanel::SetSliderWithoutNotify(Slider* slider, float min, float max, float value) {
@@ -287,6 +298,7 @@ void LettoraEditPanel::SetVisualCase(bool size, bool align, bool style, bool rem
 void LettoraEditPanel::SyncFontSizeSlider(LettoraFieldData& field) {
     if (&field != Selected()) return;
     SetSliderWithoutNotify(sizeSlider, field.sliderMinValue, field.sliderMaxValue, field.fontSize);
+    UpdateLabels();
 }
 
 void LettoraEditPanel::SyncSizeSliderFromSelected() {
@@ -296,6 +308,7 @@ void LettoraEditPanel::SyncSizeSliderFromSelected() {
         SetSliderWithoutNotify(sizeSlider, field->sliderMinValue, field->sliderMaxValue, field->fontSize);
     else if (field->IsDateLine())
         SetSliderWithoutNotify(sizeSlider, field->sliderMinValue, field->sliderMaxValue, field->spacerHeight);
+    UpdateLabels();
 }
 
 void LettoraEditPanel::LoadDateLineControls() {
@@ -307,6 +320,7 @@ void LettoraEditPanel::LoadDateLineControls() {
     Tint(birthButton, birthActive);
     Tint(deathButton, deathActive);
     Tint(symbolsButton, symbolsActive);
+    Q_EMIT StateChanged();
 }
 
 QString LettoraEditPanel::MillimetreLabel(float value, float scale) {
@@ -436,14 +450,20 @@ void LettoraEditPanel::SetDatelineAlignment(int anchor) {
     host->RefreshLayout();
 }
 
+int LettoraEditPanel::AlignmentIndex() const {
+    const int value = highlightedAlignment;
+    if (value == TextBlock::kLeft || value == LayoutGroup::kMiddleLeft) return 0;
+    if (value == TextBlock::kRight || value == LayoutGroup::kMiddleRight) return 2;
+    return 1;
+}
+
 void LettoraEditPanel::HighlightAlignment(int value) {
     highlightedAlignment = value;
-    const int index = value == TextBlock::kLeft || value == LayoutGroup::kMiddleLeft     ? 0
-                      : value == TextBlock::kRight || value == LayoutGroup::kMiddleRight ? 2
-                                                                                         : 1;
+    const int index = AlignmentIndex();
     Tint(alignLeftButton, index == 0);
     Tint(alignCenterButton, index == 1);
     Tint(alignRightButton, index == 2);
+    Q_EMIT StateChanged();
 }
 
 void LettoraEditPanel::ToggleFontStyle(int style) {
@@ -520,11 +540,13 @@ void LettoraEditPanel::ToggleKeyboardState() {
 void LettoraEditPanel::RefreshKeyboardButton() {
     Tint(keyboardButton, keyboardActive);
     SetKeyboardActive(keyboardActive);
+    Q_EMIT StateChanged();
 }
 
 void LettoraEditPanel::EditEnd() {
     keyboardActive = false;
     Tint(keyboardButton, false);
+    Q_EMIT StateChanged();
     LettoraFieldData* field = Selected();
     if (Mode() != LettoraMode::DateEdit || !field) return;
     LettoraUIManager::InvokeFieldRecalculate(field, field->dateIndex);
@@ -534,6 +556,7 @@ void LettoraEditPanel::EditEnd() {
 void LettoraEditPanel::RefreshStyleButtons() {
     Tint(boldButton, boldActive);
     Tint(italicButton, italicActive);
+    Q_EMIT StateChanged();
 }
 
 void LettoraEditPanel::Tint(Button* button, bool active) const {

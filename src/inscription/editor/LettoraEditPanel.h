@@ -23,6 +23,15 @@ class LettoraEditPanel : public Component {
     Q_OBJECT
     Q_PROPERTY(QPointF position READ Position NOTIFY PositionChanged)
     Q_PROPERTY(bool showsAbove READ ShowsAbove NOTIFY PositionChanged)
+    Q_PROPERTY(int mode READ ModeCode NOTIFY StateChanged)
+    Q_PROPERTY(bool boldActive READ BoldActive NOTIFY StateChanged)
+    Q_PROPERTY(bool italicActive READ ItalicActive NOTIFY StateChanged)
+    Q_PROPERTY(bool keyboardActive READ KeyboardActive NOTIFY StateChanged)
+    Q_PROPERTY(bool birthActive READ BirthActive NOTIFY StateChanged)
+    Q_PROPERTY(bool deathActive READ DeathActive NOTIFY StateChanged)
+    Q_PROPERTY(bool symbolsActive READ SymbolsActive NOTIFY StateChanged)
+    /// 0 left, 1 centre, 2 right, for a text line and a date line alike.
+    Q_PROPERTY(int alignmentIndex READ AlignmentIndex NOTIFY StateChanged)
 
 public:
     enum class LettoraMode : int { None = 0, TextEdit = 1, DateEdit = 2, DatelineEdit = 3, SpacerEdit = 4 };
@@ -56,6 +65,14 @@ public:
     int highlightedAlignment = 0;
     QPointF Position() const { return position_; }
     bool ShowsAbove() const { return panelIsUP; }
+    int ModeCode() const { return static_cast<int>(Mode()); }
+    bool BoldActive() const { return boldActive; }
+    bool ItalicActive() const { return italicActive; }
+    bool KeyboardActive() const { return keyboardActive; }
+    bool BirthActive() const { return birthActive; }
+    bool DeathActive() const { return deathActive; }
+    bool SymbolsActive() const { return symbolsActive; }
+    int AlignmentIndex() const;
 
     /// Where the 2048-unit canvas lies in the control area, the control area's size, and the panel's own size, all in
     /// screen pixels with y down.
@@ -124,6 +141,8 @@ public:
 
 Q_SIGNALS:
     void PositionChanged();
+    /// The buttons' on and off states changed.
+    void StateChanged();
 
 protected:
     void Awake() override;
@@ -137,6 +156,8 @@ private:
     void RefreshKeyboardButton();
     Tween Fade(float alpha);
     void OnSlider(Slider* slider, float value);
+    /// The value labels read the sliders, which load without telling.
+    void UpdateLabels();
 
     Tween _dynamicPanelSequence;
     QPointF position_;

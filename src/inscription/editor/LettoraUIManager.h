@@ -65,6 +65,8 @@ class LettoraUIManager : public LettoraFieldHost {
     Q_OBJECT
     Q_PROPERTY(int mode READ Mode NOTIFY modeChanged)
     Q_PROPERTY(QObject* activeField READ ActiveFieldObject NOTIFY activeFieldChanged)
+    /// The save-preset button waits for a tap on a highlighted slot of the palette.
+    Q_PROPERTY(bool presetSavePending READ PresetSavePending NOTIFY presetSaveChanged)
 
 public:
     enum class LettoraUIMode : int { FieldSelection = 0, FontSelection = 1, NoneSelection = 2 };
@@ -193,6 +195,11 @@ public:
     /// The field that a catalog template describes, made once for the scene.
     TemplatePtr MadeField(const FieldTemplatePtr& description);
 
+    // Presets.
+    bool PresetSavePending() const { return _presetSavePending; }
+    bool _presetSavePending = false;
+
+    // The pin being edited.
     // The pin being edited.
     std::optional<LettoraPlacementData> GetActiveLettoraPlacement() const;
     float GetActiveLettoraPlacementScale() const;
@@ -209,6 +216,7 @@ Q_SIGNALS:
     void activeFieldChanged();
     /// The column was laid out again; the canvas repaints.
     void layoutChanged();
+    void presetSaveChanged();
 
 protected:
     void Awake() override;

@@ -1,0 +1,83 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>LettoraPanel</name>
+    <message>
+        <source>LetterSize</source>
+        <translation>Velikost písma</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Výška</translation>
+    </message>
+    <message>
+        <source>DateGap</source>
+        <translation>Mezera mezi daty</translation>
+    </message>
+    <message>
+        <source>LetterSpacing</source>
+        <translation>Rozestup písmen</translation>
+    </message>
+    <message>
+        <source>AlignLeft</source>
+        <translation>Zarovnat vlevo</translation>
+    </message>
+    <message>
+        <source>AlignCenter</source>
+        <translation>Na střed</translation>
+    </message>
+    <message>
+        <source>AlignRight</source>
+        <translation>Zarovnat vpravo</translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation>Datum narození</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>Datum úmrtí</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboly dat</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Tučné</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kurzíva</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Psát</translation>
+    </message>
+    <message>
+        <source>SyncSize</source>
+        <translation>Tuto velikost všem podobným</translation>
+    </message>
+    <message>
+        <source>SyncSpacing</source>
+        <translation>Tento rozestup všem podobným</translation>
+    </message>
+    <message>
+        <source>SyncDateGap</source>
+        <translation>Tuto mezeru všem datům</translation>
+    </message>
+    <message>
+        <source>SyncFontStyle</source>
+        <translation>Tento styl všem podobným</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>SavePreset</source>
+        <translation>Uložit jako předvolbu</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,83 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>LettoraPanel</name>
+    <message>
+        <source>LetterSize</source>
+        <translation>Letter size</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>DateGap</source>
+        <translation>Gap between the dates</translation>
+    </message>
+    <message>
+        <source>LetterSpacing</source>
+        <translation>Letter spacing</translation>
+    </message>
+    <message>
+        <source>AlignLeft</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>AlignCenter</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>AlignRight</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Date symbols</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>SyncSize</source>
+        <translation>This size for all alike</translation>
+    </message>
+    <message>
+        <source>SyncSpacing</source>
+        <translation>This spacing for all alike</translation>
+    </message>
+    <message>
+        <source>SyncDateGap</source>
+        <translation>This gap for all dates</translation>
+    </message>
+    <message>
+        <source>SyncFontStyle</source>
+        <translation>This style for all alike</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>SavePreset</source>
+        <translation>Save as preset</translation>
+    </message>
+</context>
+</TS>

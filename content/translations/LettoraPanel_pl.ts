@@ -1,0 +1,83 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>LettoraPanel</name>
+    <message>
+        <source>LetterSize</source>
+        <translation>Wielkość liter</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>DateGap</source>
+        <translation>Odstęp między datami</translation>
+    </message>
+    <message>
+        <source>LetterSpacing</source>
+        <translation>Odstęp liter</translation>
+    </message>
+    <message>
+        <source>AlignLeft</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>AlignCenter</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>AlignRight</source>
+        <translation>Do prawej</translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation>Data urodzenia</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>Data śmierci</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbole dat</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Pogrubienie</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursywa</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Pisz</translation>
+    </message>
+    <message>
+        <source>SyncSize</source>
+        <translation>Ten rozmiar dla podobnych</translation>
+    </message>
+    <message>
+        <source>SyncSpacing</source>
+        <translation>Ten odstęp dla podobnych</translation>
+    </message>
+    <message>
+        <source>SyncDateGap</source>
+        <translation>Ten odstęp dla wszystkich dat</translation>
+    </message>
+    <message>
+        <source>SyncFontStyle</source>
+        <translation>Ten styl dla podobnych</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>SavePreset</source>
+        <translation>Zapisz jako szablon</translation>
+    </message>
+</context>
+</TS>

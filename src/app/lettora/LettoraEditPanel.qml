@@ -1,0 +1,315 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmora
+
+// The panel that floats beside the selected line of the inscription: its size in millimetres, the gap between the
+// dates, the letter spacing, alignment, bold and italic, the keyboard, a date line's dates and symbols, the buttons
+// that give the other lines the same size, spacing, gap or style, delete and save as preset. The scene says which
+// rows the selected kind of line uses and where the panel stands; this item reports the canvas and its own size.
+//
+// Put it in the item that covers the editor's controls, and give it the canvas's rectangle in that item.
+Panel {
+    id: panel
+
+    required property var screen
+    // The square of the 2048 canvas, in the parent's coordinates.
+    property rect canvasRect
+    readonly property var placement: screen.editPanel
+    readonly property var group: screen.editPanelGroup
+    readonly property int mode: placement ? placement.mode : 0
+    // Date lines and spacers size their height; text lines their letters.
+    readonly property bool sizesHeight: mode === 3 || mode === 4
+    readonly property int sliderWidth: Theme.compact ? 220 : 300
+
+    function caption(key) {
+        return qsTranslate("LettoraPanel", key);
+    }
+    function report() {
+        if (placement && parent)
+            placement.reportGeometry(canvasRect, Qt.size(parent.width, parent.height), Qt.size(width, height));
+    }
+
+    objectName: "lettoraEditPanel"
+    x: placement ? placement.position.x : 0
+    y: placement ? placement.position.y : 0
+    width: content.implicitWidth + 2 * padding
+    height: content.implicitHeight + 2 * padding
+    padding: Theme.margin
+    visible: group ? group.shown && group.alpha > 0 : false
+    opacity: group ? group.alpha : 0
+    enabled: group ? group.interactable : false
+    z: 10
+
+    onCanvasRectChanged: report()
+    onWidthChanged: report()
+    onHeightChanged: report()
+    onVisibleChanged: report()
+    Component.onCompleted: report()
+    Connections {
+        target: panel.parent
+        function onWidthChanged() { panel.report(); }
+        function onHeightChanged() { panel.report(); }
+    }
+
+    // A slider with its caption and the value as the scene words it.
+    component ValueSlider: Column {
+        id: row
+
+        property var control
+        property var label
+        property string text
+        property real step: 1
+
+        visible: control ? control.shown : false
+        spacing: 0
+
+        Item {
+            width: panel.sliderWidth
+            height: Math.max(name.implicitHeight, value.implicitHeight)
+
+            Label {
+                id: name
+                anchors.left: parent.left
+                anchors.right: value.left
+                anchors.rightMargin: Theme.gap
+                text: row.text
+                color: Theme.quietText
+                font.pixelSize: Theme.smallFontSize
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+            }
+            Label {
+                id: value
+                anchors.right: parent.right
+                text: row.label ? row.label.text : ""
+                color: Theme.text
+                font.pixelSize: Theme.fontSize
+                font.weight: Font.DemiBold
+                font.features: { "tnum": 1 }
+                textFormat: Text.PlainText
+            }
+        }
+        Slider {
+            id: slider
+
+            width: panel.sliderWidth
+            implicitHeight: Theme.controlSize - 4
+            from: row.control ? row.control.minValue : 0
+            to: row.control ? row.control.maxValue : 1
+            value: row.control ? row.control.value : 0
+            stepSize: row.step
+            enabled: row.control ? row.control.interactable : false
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: row.text
+
+            onMoved: row.control.move(value)
+            onPressedChanged: pressed ? panel.placement.beginSliderDrag() : panel.placement.endSliderDrag()
+
+            background: Rectangle {
+                x: slider.leftPadding
+                y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                width: slider.availableWidth
+                height: 6
+                radius: 3
+                color: Theme.line
+
+                Rectangle {
+                    width: slider.visualPosition * parent.width
+                    height: parent.height
+                    radius: parent.radius
+                    color: Theme.accent
+                }
+            }
+            handle: Rectangle {
+                x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+                y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                width: 28
+                height: 28
+                radius: 14
+                color: slider.pressed ? Theme.pressed : Theme.panel
+                border.color: slider.visualFocus ? Theme.focus : Theme.accent
+                border.width: slider.visualFocus ? Theme.focusWidth : 2
+            }
+        }
+    }
+
+    // An icon button of the panel; its caption is the tooltip and the accessible name.
+    component PanelButton: ToggleButton {
+        showCaption: false
+    }
+
+    Grid {
+        id: content
+
+        x: panel.padding
+        y: panel.padding
+        columns: Theme.compact ? 2 : 1
+        columnSpacing: Theme.margin
+        rowSpacing: Theme.gap
+
+        Column {
+            spacing: Theme.gap
+
+            ValueSlider {
+                objectName: "sizeSlider"
+                control: panel.screen.sizeSlider
+                label: panel.screen.sizeSliderLabel
+                text: panel.sizesHeight ? panel.caption("Height") : panel.caption("LetterSize")
+            }
+            ValueSlider {
+                objectName: "spaceSlider"
+                control: panel.screen.spaceSlider
+                label: panel.screen.spaceSliderLabel
+                text: panel.caption("DateGap")
+            }
+            ValueSlider {
+                objectName: "characterSpacingSlider"
+                control: panel.screen.characterSpacingSlider
+                label: panel.screen.characterSpacingSliderLabel
+                text: panel.caption("LetterSpacing")
+                step: 0.5
+            }
+        }
+
+        Column {
+            spacing: Theme.gap
+
+            Row {
+                spacing: Theme.gap
+
+                Row {
+                    visible: alignLeft.visible
+                    spacing: 2
+
+                    PanelButton {
+                        id: alignLeft
+                        objectName: "alignLeft"
+                        control: panel.screen.alignLeftButton
+                        chosen: panel.placement.alignmentIndex === 0
+                        glyph: "format_align_left"
+                        text: panel.caption("AlignLeft")
+                    }
+                    PanelButton {
+                        objectName: "alignCenter"
+                        control: panel.screen.alignCenterButton
+                        chosen: panel.placement.alignmentIndex === 1
+                        glyph: "format_align_center"
+                        text: panel.caption("AlignCenter")
+                    }
+                    PanelButton {
+                        objectName: "alignRight"
+                        control: panel.screen.alignRightButton
+                        chosen: panel.placement.alignmentIndex === 2
+                        glyph: "format_align_right"
+                        text: panel.caption("AlignRight")
+                    }
+                }
+                Row {
+                    visible: birth.visible
+                    spacing: 2
+
+                    PanelButton {
+                        id: birth
+                        objectName: "birth"
+                        control: panel.screen.birthButton
+                        chosen: panel.placement.birthActive
+                        glyph: "event"
+                        text: panel.caption("Birth")
+                    }
+                    PanelButton {
+                        objectName: "death"
+                        control: panel.screen.deathButton
+                        chosen: panel.placement.deathActive
+                        glyph: "event_busy"
+                        text: panel.caption("Death")
+                    }
+                    PanelButton {
+                        objectName: "symbols"
+                        control: panel.screen.symbolsButton
+                        chosen: panel.placement.symbolsActive
+                        glyph: "star_border"
+                        text: panel.caption("Symbols")
+                    }
+                }
+            }
+
+            Row {
+                visible: bold.visible
+                spacing: 2
+
+                PanelButton {
+                    id: bold
+                    objectName: "bold"
+                    control: panel.screen.boldButton
+                    chosen: panel.placement.boldActive
+                    glyph: "format_bold"
+                    text: panel.caption("Bold")
+                }
+                PanelButton {
+                    objectName: "italic"
+                    control: panel.screen.italicButton
+                    chosen: panel.placement.italicActive
+                    glyph: "format_italic"
+                    text: panel.caption("Italic")
+                }
+                PanelButton {
+                    objectName: "keyboard"
+                    control: panel.screen.keyboardButton
+                    chosen: panel.placement.keyboardActive
+                    glyph: "keyboard"
+                    text: panel.caption("Keyboard")
+                }
+            }
+
+            Row {
+                spacing: 2
+
+                PanelButton {
+                    objectName: "syncSize"
+                    control: panel.screen.syncSizeFromSelectedButton
+                    glyph: "format_size"
+                    text: panel.caption("SyncSize")
+                }
+                PanelButton {
+                    objectName: "syncSpacing"
+                    control: panel.screen.syncSpacingFromSelectedButton
+                    glyph: "format_line_spacing"
+                    text: panel.caption("SyncSpacing")
+                }
+                PanelButton {
+                    objectName: "syncDateGap"
+                    control: panel.screen.syncDateGapFromSelectedButton
+                    glyph: "space_bar"
+                    text: panel.caption("SyncDateGap")
+                }
+                PanelButton {
+                    objectName: "syncFontStyle"
+                    control: panel.screen.syncFontStyleFromSelectedButton
+                    glyph: "text_format"
+                    text: panel.caption("SyncFontStyle")
+                }
+            }
+
+            Row {
+                visible: remove.visible || savePreset.visible
+                spacing: Theme.gap
+
+                PanelButton {
+                    id: remove
+                    objectName: "delete"
+                    control: panel.screen.deleteButton
+                    glyph: "delete"
+                    text: panel.caption("Delete")
+                }
+                PanelButton {
+                    id: savePreset
+                    objectName: "savePreset"
+                    control: panel.screen.savePresetButton
+                    chosen: panel.screen.editor ? panel.screen.editor.presetSavePending : false
+                    glyph: "bookmark_border"
+                    text: panel.caption("SavePreset")
+                }
+            }
+        }
+    }
+}
