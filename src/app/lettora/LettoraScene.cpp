@@ -118,6 +118,8 @@ LettoraEditPanel& EditPanel(Scene& scene, LettoraUIManager& editor) {
     panel.deleteButton = AddButton(scene, actions, "deleteButton");
     panel.deleteButton->onClick.Subscribe(editor, [&editor] { editor.DeleteActiveField(); });
     panel.savePresetButton = AddButton(scene, actions, "savePresetButton");
+    editor.savePresetButton = panel.savePresetButton;
+    panel.cancelPendingPreset = [&editor] { editor.CancelPendingPresetSave(); };
 
     Object& sync = object.AddChild("SyncRow");
     panel.syncSizeFromSelectedButton = AddButton(scene, sync, "syncSizeFromSelectedButton");

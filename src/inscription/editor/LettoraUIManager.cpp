@@ -40,8 +40,14 @@ void LettoraUIManager::Awake() {
     if (contentPositionRect) menuPositionX = static_cast<float>(contentPositionRect->Position().x());
     if (fieldsButton) fieldsButton->onClick.Subscribe(*this, [this] { OnButtonLettoraFields(); });
     if (fontsButton) fontsButton->onClick.Subscribe(*this, [this] { OnButtonLettoraFont(); });
+    if (savePresetButton) {
+        if (const auto* image = savePresetButton->Owner().Get<Image>())
+            _savePresetButtonDefaultColor = image->GetColor();
+        savePresetButton->onClick.Subscribe(*this, [this] { BeginSaveActiveFieldPreset(); });
+    }
     LettoraCache::returnToLettoraMode = true;
     activeFieldScale = GetActiveLettoraPlacementScale();
+    InitializePresetRuntimeTemplates();
 }
 
 std::vector<Object*> LettoraUIManager::RegisteredFields() const {
@@ -83,6 +89,9 @@ void LettoraUIManager::Update() {
 }
 
 void LettoraUIManager::OnDestroy() {
+    StopPresetSaveFlash();
+    _presetSlotLabels.clear();
+    _presetRuntimeTemplates.clear();
     FontRecalculate.Unsubscribe(*this);
     UIReady.Unsubscribe(*this);
 }
@@ -133,6 +142,7 @@ LettoraFieldData* LettoraUIManager::ActiveFieldData() const {
 }
 
 void LettoraUIManager::SetActiveField(Object& field) {
+    if (&field != activeField.Get()) CancelPendingPresetSave();
     _centerLockedForSelection = false;
     DisableFocus();
     activeField = &field;
@@ -166,6 +176,8 @@ void LettoraUIManager::ClearActiveField() {
 
 void LettoraUIManager::tapOutside() {
     if (!activeField) return;
+    // A tap on the palette, where the slots are, does not come here.
+    CancelPendingPresetSave();
     ClearActiveField();
     EventSystem::SetSelected(nullptr);
 }

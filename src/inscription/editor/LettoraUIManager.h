@@ -7,10 +7,12 @@
 #include "catalog/CatalogRecords.h"
 #include "catalog/SelectedCompanyScriptableObject.h"
 #include "inscription/editor/LettoraCanvas.h"
+#include "inscription/state/LettoraPresetStore.h"
 #include "platform/assets/Assets.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Object.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Widgets.h"
@@ -195,9 +197,45 @@ public:
     /// The field that a catalog template describes, made once for the scene.
     TemplatePtr MadeField(const FieldTemplatePtr& description);
 
-    // Presets.
+    // Presets: the first two preset templates of text lines and the first two of date lines in the catalog are the
+    // user's four slots. Each slot drops a field of its own, which carries what the user saved into it; the
+    // catalog's templates stay as they were loaded.
+    using PresetType = LettoraPresetStore::PresetType;
+    struct PresetRuntimeTemplate {
+        const CompanyLettoraDescriptionSO::LettoraFieldDescription* Description = nullptr;
+        /// What a drag from the slot drops.
+        TemplatePtr field;
+        /// The slot's label in the palette: the catalog's name until the user saves.
+        QString fieldName;
+        PresetType Type = PresetType::Name;
+        int Slot = 0;
+    };
+    struct PresetSlotLabel {
+        Ref<velmora::Label> Label;
+        Color OriginalColor;
+        PresetType Type = PresetType::Name;
+        int Slot = 0;
+    };
+    /// The save-preset button of the edit panel.
+    Ref<Button> savePresetButton;
+    Color _savePresetButtonDefaultColor = kWhite;
+
+    void InitializePresetRuntimeTemplates();
+    /// The field type of a preset template of the catalog; none for any other description.
+    static std::optional<PresetType> TryGetPresetType(
+        const CompanyLettoraDescriptionSO::LettoraFieldDescription& field);
+    const std::vector<PresetRuntimeTemplate>& PresetTemplates() const { return _presetRuntimeTemplates; }
+    /// The slot that a palette entry of the catalog is, if it is one.
+    const PresetRuntimeTemplate* PresetSlotOf(const CompanyLettoraDescriptionSO::LettoraFieldDescription& field) const;
+    void ApplySavedPresetToTemplate(PresetRuntimeTemplate& slot);
+    /// Starts waiting for a slot with the selected text line or date line, or stops waiting.
+    void BeginSaveActiveFieldPreset();
+    void SavePendingPresetToPlayerPrefs(PresetType type, int slot);
+    void CancelPendingPresetSave();
+    void UpdatePresetSlotHighlights();
+    void StopPresetSaveFlash();
     bool PresetSavePending() const { return _presetSavePending; }
-    bool _presetSavePending = false;
+    PresetType PendingPresetType() const { return _pendingPresetType; }
 
     // The pin being edited.
     // The pin being edited.
@@ -236,6 +274,18 @@ private:
     Ref<Object> activeField;
     LettoraCanvasLayout layout_;
     std::map<const LettoraFieldTemplate*, TemplatePtr> madeFields_;
+
+    void OnPaletteEntryClicked(const CompanyLettoraDescriptionSO::LettoraFieldDescription& field);
+    void UpdateSavedPresetInList(PresetType type, int slot);
+    void FlashSavedPresetInList(PresetType type, int slot);
+    PresetSlotLabel* FindSlotLabel(PresetType type, int slot);
+    std::vector<PresetRuntimeTemplate> _presetRuntimeTemplates;
+    std::vector<PresetSlotLabel> _presetSlotLabels;
+    bool _presetSavePending = false;
+    PresetType _pendingPresetType = PresetType::Name;
+    QString _pendingPresetName, _pendingPresetBirth, _pendingPresetDeath;
+    float _pendingPresetNameFontSize = 0, _pendingPresetDateLineHeight = 0;
+    Tween _presetSaveFlashTween;
 };
 
 }  // namespace velmora

@@ -89,6 +89,7 @@ void LettoraUIManager::OnButtonLettoraFields() {
 }
 
 void LettoraUIManager::OnButtonLettoraFont() {
+    CancelPendingPresetSave();
     SetMode(LettoraUIMode::FontSelection);
     ListLettoraFonts();
 }
@@ -130,26 +131,34 @@ void LettoraUIManager::PutListAt(float y) {
 void LettoraUIManager::ListLettoraFields() {
     const auto* catalog = Catalog();
     if (!catalog || !_lettoraItemPrefab || !_lettoraItemPrefab->Parent()) return;
+    StopPresetSaveFlash();
     PutListAt(fieldPositionY);
+    _presetSlotLabels.clear();
     for (const auto& description : catalog->LettoraFields) {
-        Object& item = AddListItem(description.fieldIcon, description.fieldName);
+        const PresetRuntimeTemplate* slot = PresetSlotOf(description);
+        Object& item = AddListItem(description.fieldIcon, slot ? slot->fieldName : description.fieldName);
         Label* label = item.GetInChildren<Label>(Search::IncludeInactive);
         if (!description.isPreset)
             LettoraLocalization::SetText(label, description.localizationKey, description.fieldName);
+        if (slot && label) _presetSlotLabels.push_back({label, label->GetColor(), slot->Type, slot->Slot});
         auto* drag = item.Get<LettoraListItemDrag>();
-        if (drag) drag->fieldPrefab = description.fieldPrefab ? MadeField(description.fieldPrefab) : nullptr;
+        if (drag) {
+            drag->fieldPrefab = slot                      ? slot->field
+                                : description.fieldPrefab ? MadeField(description.fieldPrefab)
+                                                          : nullptr;
+        }
         if (!description.fieldPrefab) {
             // A heading.
             if (drag) drag->SetEnabled(false);
             if (auto* button = item.Get<Button>()) button->SetInteractable(false);
             item.tag = "LettoraHeading";
         } else if (auto* button = item.Get<Button>()) {
-            button->onClick.Subscribe(
-                *this, [name = description.fieldName] { Log::Info("Lettora FieldItem Button clicked: " + name); });
+            button->onClick.Subscribe(*this, [this, &description] { OnPaletteEntryClicked(description); });
         }
         item.SetActive(true);
     }
     _lettoraItemPrefab->SetActive(false);
+    UpdatePresetSlotHighlights();
     onListChanged();
     RefreshLayout();
 }
