@@ -20,8 +20,12 @@
 #include "app/App.h"
 #include "builder/PartHandler.h"
 #include "common/StaticMethods.h"
+#include "inscription/editor/LettoraCanvas.h"
+#include "inscription/editor/LettoraFieldData.h"
+#include "inscription/editor/LettoraFieldTemplates.h"
 #include "inscription/render/LettoraRenderManager.h"
 #include "platform/Lists.h"
+#include "platform/assets/ModelTemplate.h"
 #include "platform/render/Renderer.h"
 #include "support/Designs.h"
 #include "support/Inscriptions.h"
@@ -54,9 +58,12 @@ constexpr Figure kIdleCpu{"idle_cpu_percent", 2, "%"};
 /// All four inscription maps of a painted layout, when the customer confirms. Software OpenGL draws on threads of its
 /// own, so this is measured on the clock.
 constexpr Figure kConfirmRender{"confirm_render_ms", 400, "ms", true};
-constexpr std::array kFigures{kRebuildGrave,    kMaterialChange, kMaterialChangeThroughList, kFrameLogic,
-                              kOrbitFrameRatio, kOrbitFrame,     kPickToFrameRatio,          kIdleFrames,
-                              kIdleCpu,         kConfirmRender};
+/// A character typed into one line of an inscription of ten, until the column is laid out again.
+constexpr Figure kKeystroke{"keystroke_ms", 4};
+constexpr std::array kFigures{kRebuildGrave,     kMaterialChange,  kMaterialChangeThroughList,
+                              kFrameLogic,       kOrbitFrameRatio, kOrbitFrame,
+                              kPickToFrameRatio, kIdleFrames,      kIdleCpu,
+                              kConfirmRender,    kKeystroke};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;
@@ -161,6 +168,35 @@ void ConfirmRender(benchmark::State& state) {
     holder.DestroyImmediate();
 }
 
+/// Through the line's validator and text to the column laid out as the canvas and the maps use it.
+void Keystroke(benchmark::State& state) {
+    Object& column = Runtime::Get().ActiveScene().Root().AddChild("inscription column");
+    column.Add<RectBox>().size = {LettoraCanvasLayout::kCanvasSize, LettoraCanvasLayout::kCanvasSize};
+    column.Add<LayoutGroup>(LayoutGroup::Direction::Column);
+    const TemplatePtr names = MakeNameFieldTemplate(false);
+    const QString texts[] = {"Ľudmila Šťastná", "Żółć Řehoř", "1.1.1950 – 2.2.2024", "Odpočívaj v pokoji"};
+    std::vector<LettoraFieldData*> lines;
+    for (int i = 0; i < 10; ++i) {
+        auto* line = Instantiate(names, column)->Get<LettoraFieldData>();
+        line->rawText = texts[i % std::size(texts)];
+        line->ApplyToField();
+        lines.push_back(line);
+    }
+    InputField& typed = *lines[4]->input;
+    lines[4]->EnableKeyboard();
+    const QString start = typed.Text();
+    for (auto _ : state) {
+        typed.type("a");
+        benchmark::DoNotOptimize(LayOutCanvas(column));
+        if (typed.Text().size() < 40) continue;
+        state.PauseTiming();
+        typed.SetText(start);
+        state.ResumeTiming();
+    }
+    if (typed.Text() == start) state.SkipWithError("The typed characters did not reach the line.");
+    column.DestroyImmediate();
+}
+
 bool IsOnTheClock(const std::string& name) {
     return std::ranges::any_of(kFigures, [&](const Figure& figure) { return figure.name == name && figure.wallClock; });
 }
@@ -239,6 +275,11 @@ int Run(int argc, char** argv) {
     add(kRebuildGrave, RebuildGrave);
     add(kMaterialChange, ChangeMaterial);
     add(kMaterialChangeThroughList, ChangeMaterialThroughList);
+    benchmark::RegisterBenchmark(kKeystroke.name, Keystroke)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(kIterations)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark(kConfirmRender.name, ConfirmRender)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
