@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "app/lettora/LettoraCanvasItem.h"
 #include "platform/render/SceneView.h"
 #include "platform/ui/ObjectModels.h"
 
@@ -24,6 +25,12 @@ struct AnchorModelType {
     Q_GADGET
     QML_FOREIGN(velmora::AnchorModel)
     QML_NAMED_ELEMENT(AnchorModel)
+};
+
+struct LettoraCanvasType {
+    Q_GADGET
+    QML_FOREIGN(velmora::LettoraCanvasItem)
+    QML_NAMED_ELEMENT(LettoraCanvas)
 };
 
 }  // namespace velmora

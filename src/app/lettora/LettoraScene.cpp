@@ -6,6 +6,7 @@
 #include "inscription/editor/LettoraDrag.h"
 #include "inscription/editor/LettoraEditPanel.h"
 #include "inscription/editor/LettoraFieldData.h"
+#include "inscription/editor/LettoraLayoutOperations.h"
 #include "inscription/editor/LettoraSnapShotManager.h"
 #include "inscription/editor/LettoraUIManager.h"
 #include "inscription/render/LettoraRenderManager.h"
@@ -143,6 +144,22 @@ LettoraEditPanel& EditPanel(Scene& scene, LettoraUIManager& editor) {
     return panel;
 }
 
+/// The buttons along the top that act on every line at once. They follow the column whenever it is laid out again.
+void LayoutOperations(Scene& scene, LettoraUIManager& editor) {
+    Object& bar = scene.Root().AddChild("LayoutOperations");
+    auto& operations = bar.Add<LettoraLayoutOperations>();
+    for (auto [button, key] : {std::pair{&operations.alignAllLeftButton, "alignAllLeftButton"},
+                               {&operations.alignAllCenterButton, "alignAllCenterButton"},
+                               {&operations.alignAllRightButton, "alignAllRightButton"},
+                               {&operations.toggleAllDateLinesLayoutButton, "toggleAllDateLinesLayoutButton"},
+                               {&operations.toggleAllDateLineSymbolsButton, "toggleAllDateLineSymbolsButton"},
+                               {&operations.syncAllFieldSizesButton, "syncAllFieldSizesButton"},
+                               {&operations.toggleAllNamesCaseButton, "toggleAllNamesCaseButton"}})
+        *button = AddButton(scene, bar, key);
+    QObject::connect(&editor, &LettoraUIManager::layoutChanged, &operations,
+                     [&operations] { operations.UpdateGlobalButtonInteractability(); });
+}
+
 void RenderManager(Scene& scene, LettoraUIManager& editor, Object& column) {
     auto& render = scene.Root().AddChild("LettoraRenderManager").Add<LettoraRenderManager>();
     render.fieldsParent = &column;
@@ -175,6 +192,7 @@ void CreateLettoraScene(Scene& scene, const CompanyPtr& company) {
     Object& column = Column(scene, editor);
     Palette(scene, editor);
     EditPanel(scene, editor);
+    LayoutOperations(scene, editor);
     Overlay(scene, editor, company->CurrentCompany());
     RenderManager(scene, editor, column);
 

@@ -1,0 +1,191 @@
+#include <QDir>
+
+#include "inscription/editor/LettoraFieldData.h"
+#include "inscription/editor/LettoraUIManager.h"
+#include "inscription/render/LettoraRenderManager.h"
+#include "platform/assets/Texture.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+using Kind = LettoraFieldData::LettoraFieldType;
+
+LettoraUIManager& Editor() { return *LettoraUIManager::Current(); }
+
+/// Composes an inscription on the editor's screen as a customer would: lines dragged from the palette onto the
+/// stone, typed into with the keyboard, formatted, one moved to another place, a preset line, and confirm.
+class Composer {
+public:
+    explicit Composer(Journey& journey) : journey_(journey) {}
+
+    QQuickItem& Canvas() {
+        journey_.Settle();
+        QQuickItem* canvas = journey_.Find("canvas");
+        if (!canvas) throw std::runtime_error("The editor shows no canvas");
+        return *canvas;
+    }
+    /// A window point on the canvas, at a fraction of its width and height.
+    QPoint OnCanvas(double across, double down) {
+        QQuickItem& canvas = Canvas();
+        return canvas.mapToScene(QPointF(canvas.width() * across, canvas.height() * down)).toPoint();
+    }
+    /// The middle of a field's box on the window.
+    QPoint OnField(const Object& field) {
+        QQuickItem& canvas = Canvas();
+        const auto& box = *field.Get<RectBox>();
+        const double scale = canvas.width() / LettoraCanvasLayout::kCanvasSize;
+        const double shift = (LettoraCanvasLayout::kCanvasSize - Editor().Layout().totalHeight) / 2;
+        const QPointF middle(box.position.x + box.size.x / 2, box.position.y + shift + box.size.y / 2);
+        return canvas.mapToScene(middle * scale).toPoint();
+    }
+
+    /// The palette entry that shows this text.
+    QPoint Entry(const QString& text) {
+        journey_.Settle();
+        for (int index = 0;; ++index) {
+            const QString name = "entry" + QString::number(index);
+            QQuickItem* entry = journey_.Find(name);
+            if (!entry) throw std::runtime_error("The palette has no entry " + text.toStdString());
+            auto* object = qobject_cast<Object*>(entry->property("object").value<QObject*>());
+            const auto* label = object ? object->Get<Label>() : nullptr;
+            const auto* button = object ? object->Get<Button>() : nullptr;
+            if (label && label->Text() == text && button && button->IsInteractable()) return journey_.Locate(name);
+        }
+    }
+
+    /// Carries an entry sideways out of the palette and over the stone, and lets go there.
+    void DragIn(const QString& entry, QPoint to) {
+        const QPoint from = Entry(entry);
+        journey_.Press(from);
+        journey_.MoveTo(from + QPoint(80, 0));
+        journey_.MoveTo(to);
+        journey_.Release();
+    }
+
+    /// Selects the field, turns the keyboard on for it and types; Return ends a single line.
+    void TypeInto(const Object& field, const QString& text, bool end = true) {
+        journey_.Tap(OnField(field));
+        journey_.Tap("keyboardButton");
+        journey_.Settle();
+        EXPECT_TRUE(journey_.Find("typing")) << text.toStdString();
+        journey_.Type(text);
+        if (end) journey_.Key(Qt::Key_Return);
+    }
+
+    /// The top-level lines, top to bottom.
+    std::vector<LettoraFieldData*> Lines() {
+        std::vector<LettoraFieldData*> lines;
+        for (Object* child : Editor().LayoutRoot()->Children()) {
+            if (auto* field = child->Get<LettoraFieldData>(); field && child->IsActiveSelf()) lines.push_back(field);
+        }
+        return lines;
+    }
+    LettoraFieldData& Last() { return *Lines().back(); }
+
+private:
+    Journey& journey_;
+};
+
+QImage Picture(const TexturePtr& texture) { return texture ? texture->Pixels() : QImage(); }
+
+bool HasLettering(const QImage& map) {
+    const QImage small = map.scaled(256, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRgb corner = small.pixel(0, 0);
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            if (small.pixel(x, y) != corner) return true;
+        }
+    }
+    return false;
+}
+
+void Compose(QSize size) {
+    Journey journey("inscription_editor", size);
+    const QString prefix = QString("%1x%2").arg(size.width()).arg(size.height());
+    journey.GetApp().SelectedCompany()->CurrentLettoraDescription()->SetActiveBlock("lettora-0");
+    journey.GetApp().GetRuntime().LoadSceneNow(journey.Company().scene_Lettora);
+    journey.Wait(1);
+    journey.Shot("empty");
+
+    Composer composer(journey);
+    composer.DragIn("Name", composer.OnCanvas(0.5, 0.8));
+    ASSERT_EQ(composer.Lines().size(), 1u);
+    composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Ľudmila Šťastná"));
+    composer.DragIn("Name", composer.OnCanvas(0.5, 0.9));
+    composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Żółć Řehoř"));
+
+    composer.DragIn("Dates", composer.OnCanvas(0.5, 0.95));
+    ASSERT_EQ(composer.Lines().size(), 3u);
+    LettoraFieldData& dates = composer.Last();
+    ASSERT_TRUE(dates.IsDateLine());
+    composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
+    composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
+    journey.Shot("dates");
+
+    composer.DragIn("Verse", composer.OnCanvas(0.5, 0.97));
+    composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Kto žije v srdciach,"), false);
+    journey.Key(Qt::Key_Return);
+    journey.Type(QString::fromUtf8("nezomiera."));
+    journey.Shot("typing");
+    journey.Tap(composer.OnCanvas(0.5, 0.03));
+
+    // The verse goes up, between the names and the dates.
+    composer.DragIn("Small space", composer.OnCanvas(0.5, 0.97));
+    LettoraFieldData& verse = *composer.Lines().at(3);
+    ASSERT_EQ(verse.lettoraFieldType, Kind::Name);
+    journey.Drag(composer.OnField(verse.Owner()), composer.OnField(dates.Owner()) - QPoint(0, 4));
+
+    // Formatting: another font, every line to the left and back to the middle, and capitals.
+    journey.Tap("fontsButton");
+    journey.Tap("entry2");
+    journey.Tap("alignAllLeftButton");
+    journey.Shot("left");
+    journey.Tap("alignAllCenterButton");
+    journey.Tap("fieldsButton");
+    composer.DragIn("My name 1", composer.OnCanvas(0.5, 0.02));
+    journey.Shot("composed");
+
+    const auto lines = composer.Lines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1]->input->Text(), QString::fromUtf8("Ľudmila Šťastná"));
+    EXPECT_EQ(lines[2]->input->Text(), QString::fromUtf8("Żółć Řehoř"));
+    EXPECT_EQ(lines[3]->input->Text(), QString::fromUtf8("Kto žije v srdciach,\nnezomiera."));
+    EXPECT_TRUE(lines[4]->IsDateLine());
+    EXPECT_EQ(lines[4]->date1Data->input->Text(), "12.03.1941");
+    EXPECT_EQ(lines[4]->date2Data->input->Text(), "29.02.2024");
+    EXPECT_EQ(lines[5]->lettoraFieldType, Kind::VerticalSpacer);
+
+    // The maps of the confirm, taken from the render before its scene goes.
+    QImage base, height;
+    auto& runtime = journey.GetApp().GetRuntime();
+    const auto taken = QObject::connect(&runtime, &Runtime::SceneUnloading, [&] {
+        if (auto* render = runtime.ActiveScene().Root().GetInChildren<LettoraRenderManager>()) {
+            base = Picture(render->baseMap);
+            height = Picture(render->heightMap);
+        }
+    });
+    journey.Tap("confirmButton");
+    journey.Wait(1);
+    QObject::disconnect(taken);
+    EXPECT_EQ(runtime.ActiveScene().Name(), journey.Company().scene_3D);
+    const auto block = journey.GetApp().SelectedCompany()->CurrentLettoraDescription()->GetBlock("lettora-0");
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->snapshots.size(), 6u);
+    const QString folder = VELMORA_BUILD_DIR "/shots/inscription_editor/" + prefix + "-map-";
+    for (const auto& [name, map] : {std::pair{"base", base},
+                                    {"height", height},
+                                    {"albedo", Picture(block->FinalAlbedo)},
+                                    {"normal", Picture(block->FinalNormal)}}) {
+        ASSERT_FALSE(map.isNull()) << name;
+        EXPECT_TRUE(HasLettering(map)) << name;
+        EXPECT_TRUE(map.save(folder + name + ".png")) << name;
+    }
+}
+
+TEST(InscriptionEditor, ComposesNamesDatesAndAVerseAndConfirmsThemOnATablet) { Compose(kTablet); }
+
+TEST(InscriptionEditor, ComposesTheSameOnAPhoneHeldSideways) { Compose(kPhone); }
+
+}  // namespace
+}  // namespace velmora
