@@ -85,7 +85,6 @@ Panel {
                 color: Theme.text
                 font.pixelSize: Theme.fontSize
                 font.weight: Font.DemiBold
-                font.features: { "tnum": 1 }
                 textFormat: Text.PlainText
             }
         }

@@ -384,7 +384,7 @@ Item {
     Panel {
         id: editPanelSlot
         objectName: "editPanelSlot"
-        visible: page.screen.editPanel ? page.screen.editPanel.active : false
+        visible: page.screen.editPanelGroup ? page.screen.editPanelGroup.shown : false
         anchors.horizontalCenter: stage.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin
