@@ -69,12 +69,24 @@ void SceneMirror::Hide() {
 
 void SceneMirror::SetTransparent(bool transparent) { stage_.View().setProperty("transparent", transparent); }
 
+template <class T>
+void SceneMirror::SendOnChange(const char* property, std::optional<T>& sent, const T& value) {
+    // Qt would take an equal value as a change of the scene, and draw it again.
+    if (sent == value) return;
+    sent = value;
+    if constexpr (std::is_same_v<T, bool>) {
+        stage_.View().setProperty(property, value);
+    } else {
+        stage_.View().setProperty(property, ToQt(value));
+    }
+}
+
 void SceneMirror::ShowCamera(const Camera& camera, const Camera::Frustum& frustum) {
     const Object& eye = camera.Owner();
     // Qt's camera looks along its -z.
     const glm::mat3 axes(eye.Right() * kMirrorX, eye.Up() * kMirrorX, -eye.Forward() * kMirrorX);
-    stage_.View().setProperty("eyePosition", ToQt(eye.Position() * kMirrorX));
-    stage_.View().setProperty("eyeRotation", ToQt(glm::quat_cast(axes)));
+    SendOnChange("eyePosition", eyePosition_, eye.Position() * kMirrorX);
+    SendOnChange("eyeRotation", eyeRotation_, glm::quat_cast(axes));
 
     const float near = camera.nearClip;
     QMatrix4x4 projection;
@@ -113,8 +125,8 @@ void SceneMirror::ShowGround(const std::vector<const Renderer*>& renderers, Laye
         Ground::Active(), [&](const Ground* ground) { return cullingMask.Contains(ground->Owner().layer); });
     const Ground* ground = found == Ground::Active().end() ? nullptr : *found;
     const Vec3 position = ground ? ground->Owner().Position() : kZero;
-    stage_.View().setProperty("groundVisible", ground != nullptr);
-    stage_.View().setProperty("groundPosition", ToQt(position * kMirrorX - kUp * kGroundGap));
+    SendOnChange("groundVisible", groundVisible_, ground != nullptr);
+    SendOnChange("groundPosition", groundPosition_, position * kMirrorX - kUp * kGroundGap);
 
     auto casters = ground && ground->subject ? CastersAmong(renderers, *ground->subject) : std::vector<ShadowCaster>();
     if (casters == casters_ && groundHeight_ == position.y) return;

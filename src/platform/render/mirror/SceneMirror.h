@@ -31,6 +31,8 @@ private:
     void ShowGround(const std::vector<const Renderer*>& renderers, LayerMask cullingMask);
     void ShowShadows(const ShadowMaps& maps, float groundHeight);
     std::unique_ptr<RendererMirror> TakeSpare();
+    template <class T>
+    void SendOnChange(const char* property, std::optional<T>& sent, const T& value);
 
     Stage stage_;
     AssetCache assets_{stage_};
@@ -42,6 +44,9 @@ private:
     std::vector<const Renderer*> renderers_;
     std::vector<ShadowCaster> casters_;
     std::optional<float> groundHeight_;
+    std::optional<Vec3> eyePosition_, groundPosition_;
+    std::optional<Quat> eyeRotation_;
+    std::optional<bool> groundVisible_;
     QMatrix4x4 projection_;
 };
 
