@@ -133,6 +133,8 @@ Panel {
     }
 
     // An icon button of the panel; its caption is the tooltip and the accessible name.
+    function shows(control) { return control ? control.shown : false; }
+
     component PanelButton: ToggleButton {
         showCaption: false
     }
@@ -177,7 +179,8 @@ Panel {
                 spacing: Theme.gap
 
                 Row {
-                    visible: alignLeft.visible
+                    // From the controls, since a child of a hidden row reads as hidden itself.
+                visible: panel.shows(panel.screen.alignLeftButton)
                     spacing: 2
 
                     PanelButton {
@@ -204,7 +207,7 @@ Panel {
                     }
                 }
                 Row {
-                    visible: birth.visible
+                    visible: panel.shows(panel.screen.birthButton)
                     spacing: 2
 
                     PanelButton {
@@ -233,7 +236,8 @@ Panel {
             }
 
             Row {
-                visible: bold.visible
+                visible: panel.shows(panel.screen.boldButton) || panel.shows(panel.screen.italicButton)
+                         || panel.shows(panel.screen.keyboardButton)
                 spacing: 2
 
                 PanelButton {
@@ -245,6 +249,7 @@ Panel {
                     text: panel.caption("Bold")
                 }
                 PanelButton {
+                    id: italic
                     objectName: "italic"
                     control: panel.screen.italicButton
                     chosen: panel.placement.italicActive
@@ -252,6 +257,7 @@ Panel {
                     text: panel.caption("Italic")
                 }
                 PanelButton {
+                    id: keyboard
                     objectName: "keyboard"
                     control: panel.screen.keyboardButton
                     chosen: panel.placement.keyboardActive
@@ -290,7 +296,7 @@ Panel {
             }
 
             Row {
-                visible: remove.visible || savePreset.visible
+                visible: panel.shows(panel.screen.deleteButton) || panel.shows(panel.screen.savePresetButton)
                 spacing: Theme.gap
 
                 PanelButton {
