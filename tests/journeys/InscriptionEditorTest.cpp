@@ -56,6 +56,7 @@ public:
 
     /// Carries an entry sideways out of the palette and over the stone, and lets go there.
     void DragIn(const QString& entry, QPoint to) {
+        Deselect();
         const QPoint from = Entry(entry);
         journey_.Press(from);
         journey_.MoveTo(from + QPoint(80, 0));
@@ -65,12 +66,20 @@ public:
 
     /// Selects the field, turns the keyboard on for it and types; Return ends a single line.
     void TypeInto(const Object& field, const QString& text, bool end = true) {
+        Deselect();
         journey_.Tap(OnField(field));
-        journey_.Tap("keyboardButton");
+        journey_.Tap("keyboard");
         journey_.Settle();
         EXPECT_TRUE(journey_.Find("typing")) << text.toStdString();
         journey_.Type(text);
         if (end) journey_.Key(Qt::Key_Return);
+    }
+
+    /// A tap on the empty top of the stone, which takes the selection and the edit panel away, as a customer does
+    /// before reaching for what the panel covers.
+    void Deselect() {
+        journey_.Tap(OnCanvas(0.5, 0.03));
+        journey_.Settle();
     }
 
     /// The top-level lines, top to bottom.

@@ -379,37 +379,10 @@ Item {
         }
     }
 
-    // EDIT PANEL: the floating panel beside the selected line goes here, as LettoraEditPanel { screen: page.screen }.
-    // Until it comes, this row offers the two controls that the scene already has for the selection.
-    Panel {
-        id: editPanelSlot
-        objectName: "editPanelSlot"
-        visible: page.screen.editPanelGroup ? page.screen.editPanelGroup.shown : false
-        anchors.horizontalCenter: stage.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.margin
-        width: slotRow.implicitWidth + 2 * padding
-        height: slotRow.implicitHeight + 2 * padding
-
-        Row {
-            id: slotRow
-            x: editPanelSlot.padding
-            y: editPanelSlot.padding
-            spacing: Theme.gap
-
-            ActionButton {
-                objectName: "keyboardButton"
-                control: page.screen.keyboardButton
-                glyph: "keyboard"
-                text: page.caption("Type")
-            }
-            ActionButton {
-                objectName: "deleteButton"
-                control: page.screen.deleteButton
-                glyph: "delete"
-                text: page.caption("Delete")
-            }
-        }
+    // The floating panel beside the selected line.
+    LettoraEditPanel {
+        screen: page.screen
+        canvasRect: Qt.rect(stage.x + canvas.x, stage.y + canvas.y, canvas.width, canvas.height)
     }
 
     // The ghost of what is carried, under the pointer.
