@@ -131,4 +131,9 @@ private:
     bool _lastDate1Bold = false, _lastDate1Italic = false, _lastDate2Bold = false, _lastDate2Italic = false;
 };
 
+/// Whether there is a field and it is of that type.
+inline bool IsOfType(const LettoraFieldData* field, LettoraFieldData::LettoraFieldType type) {
+    return field && field->lettoraFieldType == type;
+}
+
 }  // namespace velmora

@@ -14,19 +14,18 @@ using namespace LettoraLayout;
 
 namespace {
 
-bool Is(const LettoraFieldData* field, Type type) { return field && field->lettoraFieldType == type; }
 bool IsBirthLine(const LettoraFieldData* line) {
-    return Is(line, Type::DateLine) && line->birthDateEnabled && !line->deathDateEnabled;
+    return IsOfType(line, Type::DateLine) && line->birthDateEnabled && !line->deathDateEnabled;
 }
 bool IsDeathLine(const LettoraFieldData* line) {
-    return Is(line, Type::DateLine) && !line->birthDateEnabled && line->deathDateEnabled;
+    return IsOfType(line, Type::DateLine) && !line->birthDateEnabled && line->deathDateEnabled;
 }
 
 std::vector<LettoraFieldData*> AllRegistered(const LettoraFieldHost& host, Type type) {
     std::vector<LettoraFieldData*> all;
     for (Object* object : host.RegisteredFields()) {
         auto* field = object ? object->Get<LettoraFieldData>() : nullptr;
-        if (Is(field, type) && std::ranges::find(all, field) == all.end()) all.push_back(field);
+        if (IsOfType(field, type) && std::ranges::find(all, field) == all.end()) all.push_back(field);
     }
     return all;
 }
@@ -60,12 +59,12 @@ void LettoraLayoutOperations::UpdateGlobalButtonInteractability() {
         for (Object* object : host->RegisteredFields()) {
             const LettoraFieldData* field = CountingData(object);
             if (!field) continue;
-            anyLine = anyLine || Is(field, Type::Name) || Is(field, Type::DateLine);
-            anyDateLine = anyDateLine || Is(field, Type::DateLine);
+            anyLine = anyLine || IsOfType(field, Type::Name) || IsOfType(field, Type::DateLine);
+            anyDateLine = anyDateLine || IsOfType(field, Type::DateLine);
             anySingleLineName = anySingleLineName || IsSingleLineName(*field);
         }
         for (const LettoraFieldData* line : TopLevelFields(*host)) {
-            if (Is(line, Type::DateLine) && IsUsableSize(line->spacerHeight)) ++sizedDateLines;
+            if (IsOfType(line, Type::DateLine) && IsUsableSize(line->spacerHeight)) ++sizedDateLines;
             if (IsSizableName(*line)) ++sizedNames;
         }
     }
@@ -85,9 +84,9 @@ void LettoraLayoutOperations::SetGlobalAlignment(GlobalAlignment target) {
     if (index < 0 || index > 2 || !host) return;
     for (Object* object : host->RegisteredFields()) {
         auto* field = object ? object->Get<LettoraFieldData>() : nullptr;
-        if (Is(field, Type::Name))
+        if (IsOfType(field, Type::Name))
             field->alignment = kTextAlignments[index];
-        else if (Is(field, Type::DateLine))
+        else if (IsOfType(field, Type::DateLine))
             field->dateLineAlignment = LayoutGroup::kMiddleLeft + index;
         else
             continue;
@@ -101,7 +100,7 @@ bool LettoraLayoutOperations::HasTopLevelTwoDateLine() const {
     auto* host = LettoraUIManager::Instance();
     if (!host) return false;
     for (const LettoraFieldData* line : TopLevelFields(*host)) {
-        if (Is(line, Type::DateLine) && line->birthDateEnabled && line->deathDateEnabled) return true;
+        if (IsOfType(line, Type::DateLine) && line->birthDateEnabled && line->deathDateEnabled) return true;
     }
     return false;
 }
@@ -119,7 +118,7 @@ void LettoraLayoutOperations::SplitAllDateLines() {
     std::vector<LettoraFieldData*> candidates;
     for (Object* object : host->RegisteredFields()) {
         LettoraFieldData* line = CountingData(object);
-        if (Is(line, Type::DateLine) && line->birthDateEnabled && line->deathDateEnabled &&
+        if (IsOfType(line, Type::DateLine) && line->birthDateEnabled && line->deathDateEnabled &&
             std::ranges::find(candidates, line) == candidates.end())
             candidates.push_back(line);
     }
@@ -170,7 +169,7 @@ bool LettoraLayoutOperations::MergePair(Object& birthObject) {
     const int index = birthObject.SiblingIndex();
     LettoraFieldData* next = lineAt(index + 1);
     LettoraFieldData* spacer = nullptr;
-    if (Is(next, Type::VerticalSpacer)) {
+    if (IsOfType(next, Type::VerticalSpacer)) {
         spacer = next;
         next = lineAt(index + 2);
     }
@@ -275,7 +274,7 @@ void LettoraLayoutOperations::SyncAllFieldSizes() {
     if (!host || !host->LettoraGroup()) return;
     std::vector<LettoraFieldData*> dateLines, twoDateLines, names;
     for (LettoraFieldData* line : TopLevelFields(*host)) {
-        if (Is(line, Type::DateLine) && IsUsableSize(line->spacerHeight)) {
+        if (IsOfType(line, Type::DateLine) && IsUsableSize(line->spacerHeight)) {
             dateLines.push_back(line);
             if (line->birthDateEnabled && line->deathDateEnabled && line->horizontalSpacer)
                 twoDateLines.push_back(line);

@@ -15,9 +15,8 @@ using namespace LettoraLayout;
 
 namespace {
 
-bool Is(const LettoraFieldData* field, Type type) { return field && field->lettoraFieldType == type; }
 bool HasBothDates(const LettoraFieldData* line) {
-    return Is(line, Type::DateLine) && line->birthDateEnabled && line->deathDateEnabled && line->horizontalSpacer;
+    return IsOfType(line, Type::DateLine) && line->birthDateEnabled && line->deathDateEnabled && line->horizontalSpacer;
 }
 
 /// The selected field when it is registered, active and carries data, and the column exists.
@@ -32,7 +31,7 @@ LettoraFieldData* SyncSource(const LettoraFieldHost& host) {
 std::vector<LettoraFieldData*> TopLevelDateBoxes(const LettoraFieldHost& host) {
     std::vector<LettoraFieldData*> boxes;
     for (LettoraFieldData* line : TopLevelFields(host)) {
-        if (!Is(line, Type::DateLine)) continue;
+        if (!IsOfType(line, Type::DateLine)) continue;
         for (LettoraFieldData* box : {line->date1Data.Get(), line->date2Data.Get()}) {
             if (box && std::ranges::find(boxes, box) == boxes.end()) boxes.push_back(box);
         }
@@ -42,7 +41,8 @@ std::vector<LettoraFieldData*> TopLevelDateBoxes(const LettoraFieldHost& host) {
 
 LettoraFieldData* LineHolding(const LettoraFieldHost& host, const LettoraFieldData& box) {
     for (LettoraFieldData* line : TopLevelFields(host)) {
-        if (Is(line, Type::DateLine) && (line->date1Data.Get() == &box || line->date2Data.Get() == &box)) return line;
+        if (IsOfType(line, Type::DateLine) && (line->date1Data.Get() == &box || line->date2Data.Get() == &box))
+            return line;
     }
     return nullptr;
 }
@@ -85,7 +85,7 @@ void LettoraEditPanel::UpdateSelectedSyncButtonInteractability() {
                 break;
             case Type::DateLine: {
                 if (!topLevel) break;
-                const auto isDateLine = [](auto* line) { return Is(line, Type::DateLine); };
+                const auto isDateLine = [](auto* line) { return IsOfType(line, Type::DateLine); };
                 size = IsUsableSize(selected->spacerHeight) && AnotherLine(*host, *selected, isDateLine);
                 gap = HasBothDates(selected) && std::isfinite(selected->horizontalSpace) &&
                       AnotherLine(*host, *selected, HasBothDates);
@@ -98,13 +98,13 @@ void LettoraEditPanel::UpdateSelectedSyncButtonInteractability() {
                 spacing = std::ranges::find(boxes, selected) != boxes.end() && boxes.size() >= 2;
                 const LettoraFieldData* holder = LineHolding(*host, *selected);
                 style = holder && AnotherLine(*host, *holder, [](auto* line) {
-                            return Is(line, Type::DateLine) && (line->date1Data || line->date2Data);
+                            return IsOfType(line, Type::DateLine) && (line->date1Data || line->date2Data);
                         });
                 break;
             }
             case Type::VerticalSpacer:
                 size = topLevel && selected->spacerHeight >= 0 && std::isfinite(selected->spacerHeight) &&
-                       AnotherLine(*host, *selected, [](auto* line) { return Is(line, Type::VerticalSpacer); });
+                       AnotherLine(*host, *selected, [](auto* line) { return IsOfType(line, Type::VerticalSpacer); });
                 break;
         }
     }
@@ -125,7 +125,7 @@ void LettoraEditPanel::SyncSizeFromSelected() {
             const float height = selected->spacerHeight;
             if (!(height >= 0) || !std::isfinite(height)) return;
             for (LettoraFieldData* line : lines) {
-                if (!Is(line, Type::VerticalSpacer)) continue;
+                if (!IsOfType(line, Type::VerticalSpacer)) continue;
                 line->spacerHeight = height;
                 line->imageSize = {height, height};
                 line->ApplyToField();
@@ -138,7 +138,7 @@ void LettoraEditPanel::SyncSizeFromSelected() {
             if (!IsUsableSize(height)) return;
             const float fontSize = DateFontSize(*selected);
             for (LettoraFieldData* line : lines) {
-                if (Is(line, Type::DateLine)) SetDateLineHeight(*line, height, fontSize);
+                if (IsOfType(line, Type::DateLine)) SetDateLineHeight(*line, height, fontSize);
             }
             sliderValue = height;
             break;
@@ -166,7 +166,7 @@ void LettoraEditPanel::SyncSpacingFromSelected() {
     if (!selected || !host->LettoraGroup()) return;
     const InputField* input = InputOf(*selected);
     if (!input || !input->textComponent) return;
-    const bool isBox = Is(selected, Type::Date);
+    const bool isBox = IsOfType(selected, Type::Date);
     if (!isBox && !IsSingleLineName(*selected)) return;
     const float value = input->textComponent->characterSpacing;
     if (!std::isfinite(value)) return;
@@ -202,7 +202,7 @@ void LettoraEditPanel::SyncSpacingFromSelected() {
     }
     if (isBox) {
         for (LettoraFieldData* line : TopLevelFields(*host)) {
-            if (!Is(line, Type::DateLine)) continue;
+            if (!IsOfType(line, Type::DateLine)) continue;
             SetDateWidthAfterSpacingSync(line->date1Data, line->date1);
             SetDateWidthAfterSpacingSync(line->date2Data, line->date2);
             line->RecalculateApects();
@@ -234,17 +234,17 @@ void LettoraEditPanel::SyncFontStyleFromSelected() {
     LettoraFieldData* selected = host ? SyncSource(*host) : nullptr;
     if (!selected) return;
     selected->RefreshRealTypeface();
-    if (Is(selected, Type::Date)) {
+    if (IsOfType(selected, Type::Date)) {
         const LettoraFieldData* source = LineHolding(*host, *selected);
         if (!source) return;
         std::vector<LettoraFieldData*> targets;
         for (LettoraFieldData* line : TopLevelFields(*host)) {
-            if (line != source && Is(line, Type::DateLine) && (line->date1Data || line->date2Data))
+            if (line != source && IsOfType(line, Type::DateLine) && (line->date1Data || line->date2Data))
                 targets.push_back(line);
         }
         if (targets.empty()) return;
         for (LettoraFieldData* line : targets) line->SetUnifiedDateStyle(selected->bold, selected->italic);
-    } else if (Is(selected, Type::Name)) {
+    } else if (IsOfType(selected, Type::Name)) {
         if (!IsTopLevel(*host, *selected) || !IsSizableName(*selected)) return;
         std::vector<LettoraFieldData*> targets;
         for (LettoraFieldData* line : TopLevelFields(*host)) {
