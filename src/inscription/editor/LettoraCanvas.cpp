@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 #include "inscription/editor/LettoraFieldData.h"
+#include "inscription/editor/LettoraOverflowCorrectors.h"
 #include "platform/assets/Font.h"
 #include "platform/assets/Texture.h"
 
@@ -47,6 +48,14 @@ private:
         const float height = Bounded(field.verticalSpacer ? field.verticalSpacer->preferredHeight : field.spacerHeight);
         const LayoutGroup* row = field.horizontalGroup;
         if (!row) return height;
+        auto* flex = field.Owner().Get<LettoraFlexOverflowCorrector>();
+        if (flex && flex->IsEnabled()) flex->Correct();
+        // The row's own edges where it has a box, which the corrector may have moved out of the column.
+        float rowLeft = 0, rowWidth = kCanvas;
+        if (const auto* rowBox = row->Owner().Get<RectBox>(); rowBox && std::isfinite(rowBox->size.x)) {
+            rowLeft = std::isfinite(rowBox->position.x) ? rowBox->position.x : 0;
+            rowWidth = std::max(rowBox->size.x, 0.0f);
+        }
         std::vector<Object*> shown;
         float width = 0;
         for (Object* child : row->Owner().Children()) {
@@ -57,16 +66,25 @@ private:
         }
         if (shown.empty()) return height;
         width += row->spacing * static_cast<float>(shown.size() - 1);
-        float x = row->childAlignment == LayoutGroup::kMiddleLeft    ? 0
-                  : row->childAlignment == LayoutGroup::kMiddleRight ? kCanvas - width
-                                                                     : (kCanvas - width) / 2;
+        // What fits is aligned within the row; what does not starts at its left padding.
+        const float available = rowWidth - row->paddingLeft - row->paddingRight;
+        const float surplus = std::max(available - width, 0.0f);
+        float x = rowLeft + row->paddingLeft +
+                  (row->childAlignment == LayoutGroup::kMiddleLeft    ? 0
+                   : row->childAlignment == LayoutGroup::kMiddleRight ? surplus
+                                                                      : surplus / 2);
         for (Object* child : shown) {
             RectBox& box = *child->Get<RectBox>();
-            const QSizeF size(Bounded(box.size.x), Bounded(box.size.y));
-            const QRectF rect(QPointF(x, top + (height - size.height()) / 2), size);
-            box.position = {rect.x(), rect.y()};
+            box.position = {x, top + (height - Bounded(box.size.y)) / 2};
+            x += Bounded(box.size.x) + row->spacing;
+        }
+        auto* corrector = row->Owner().Get<LettoraOverflowCorrector>();
+        if (corrector && corrector->IsEnabled()) corrector->Correct();
+        for (Object* child : shown) {
+            const RectBox& box = *child->Get<RectBox>();
+            const QRectF rect(QPointF(box.position.x, box.position.y),
+                              QSizeF(Bounded(box.size.x), Bounded(box.size.y)));
             DrawBox(*child, rect);
-            x += size.width() + row->spacing;
         }
         return height;
     }
@@ -140,8 +158,10 @@ LettoraCanvasLayout LayOutCanvas(Object& root) {
     for (Object* child : root.Children()) {
         auto* field = child->Get<LettoraFieldData>();
         if (!field || !child->IsActiveSelf() || field->lettoraFieldType == Kind::Date) continue;
+        auto* box = child->Get<RectBox>();
+        if (box) box->size.x = kCanvas;
         const float height = builder.Field(*field, top);
-        if (auto* box = child->Get<RectBox>()) {
+        if (box) {
             box->position = {0, top};
             box->size = {kCanvas, height};
         }

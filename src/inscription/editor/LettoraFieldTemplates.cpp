@@ -3,6 +3,7 @@
 #include "inscription/editor/DateValidators.h"
 #include "inscription/editor/LettoraDrag.h"
 #include "inscription/editor/LettoraFieldData.h"
+#include "inscription/editor/LettoraOverflowCorrectors.h"
 #include "platform/assets/ModelTemplate.h"
 
 namespace velmora {
@@ -76,6 +77,8 @@ TemplatePtr MakeDateLineTemplate(const ValidatorPtr& birthValidator, const Valid
     line.horizontalSpace = 60;
     Object& row = root->AddChild("Row");
     row.Add<LayoutGroup>(LayoutGroup::Direction::Row).spacing = 10;
+    auto& rowBox = row.Add<RectBox>();
+    rowBox.size = {kCanvas, 40};
     Object& birthArea = AddSymbol(row, "BirthSymbol", birthSymbol);
     auto& birth = AddDate(row, "Birth", 0, line, birthValidator);
     Object& gap = row.AddChild("Gap");
@@ -102,6 +105,10 @@ TemplatePtr MakeDateLineTemplate(const ValidatorPtr& birthValidator, const Valid
     line.deathSymbolArea = deathArea;
     line.dashSpacer = dash;
     line.referenceTextField = referenceText;
+    auto& corrector = root->Add<LettoraFlexOverflowCorrector>();
+    corrector.parentGroup = root->Get<RectBox>();
+    corrector.contentGroup = rowBox;
+    root->Get<RectBox>()->size = {kCanvas, 40};
     AddDragParts(*root);
     return std::make_shared<ModelTemplate>(std::move(root));
 }

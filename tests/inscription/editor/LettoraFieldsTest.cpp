@@ -5,6 +5,7 @@
 #include "inscription/editor/LettoraCanvas.h"
 #include "inscription/editor/LettoraFieldData.h"
 #include "inscription/editor/LettoraFieldTemplates.h"
+#include "inscription/editor/LettoraOverflowCorrectors.h"
 #include "platform/assets/Font.h"
 #include "platform/assets/ModelTemplate.h"
 #include "support/Support.h"
@@ -206,6 +207,53 @@ TEST_F(Layout, TheCanvasDrawsTheLettersCentredAndBoundsAnOverlongLine) {
 
     Name(QString(200, 'W')).Text()->wrap = false;
     EXPECT_EQ(LayOutCanvas(Column()).Width(), 2048 + 100);
+}
+
+TEST_F(Layout, AnOverlongDateLineGrowsOutOnTheSideItsAlignmentLeavesOpen) {
+    auto& line = DateLine("01.01.1900", "31.12.2000");
+    for (const auto [anchor, edge] : {std::pair{LayoutGroup::kMiddleLeft, 0.0f},
+                                      {LayoutGroup::kMiddleCenter, 1024.0f},
+                                      {LayoutGroup::kMiddleRight, 2048.0f}}) {
+        line.dateLineAlignment = anchor;
+        line.ApplyToField();
+        line.date1->size.x = line.date2->size.x = 1200;
+        LayOutCanvas(Column());
+        const float left = line.leftSymbol->position.x;
+        const float right = line.rightSymbol->position.x + line.rightSymbol->size.x;
+        EXPECT_GT(right - left, 2400) << anchor;
+        const float seen = anchor == LayoutGroup::kMiddleLeft    ? left
+                           : anchor == LayoutGroup::kMiddleRight ? right
+                                                                 : (left + right) / 2;
+        EXPECT_NEAR(seen, edge, 1) << anchor;
+    }
+    // Once the dates fit again, the row is the column's width once more.
+    line.date1->size.x = line.date2->size.x = 200;
+    LayOutCanvas(Column());
+    EXPECT_EQ(line.date1->Owner().Parent()->Get<RectBox>()->size.x, 2048);
+}
+
+TEST_F(Layout, AGroupThatOverflowsIsShiftedBackByItsAlignment) {
+    using Align = LettoraOverflowCorrector::OverflowAlignment;
+    for (const auto [alignment, first] : {std::pair{Align::Left, 0.0f}, {Align::Center, -35.0f}, {Align::Right, -70.0f}}) {
+        Object& row = Root().AddChild("Row");
+        auto& group = row.Add<LayoutGroup>();
+        group.spacing = 10;
+        row.Add<RectBox>().size = {100, 20};
+        std::vector<RectBox*> boxes;
+        for (float x : {0.0f, 90.0f, 180.0f}) {
+            auto& box = row.AddChild("Part").Add<RectBox>();
+            box.size = {80, 20};
+            box.position = {x, 0};
+            boxes.push_back(&box);
+        }
+        boxes.back()->Owner().SetActive(false);
+        auto& corrector = row.Add<LettoraOverflowCorrector>();
+        corrector.alignment = alignment;
+        corrector.Correct();
+        EXPECT_EQ(boxes[0]->position.x, first);
+        EXPECT_EQ(boxes[1]->position.x, first + 90);
+        EXPECT_EQ(boxes[2]->position.x, 180);
+    }
 }
 
 }  // namespace
