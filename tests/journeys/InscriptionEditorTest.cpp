@@ -75,6 +75,19 @@ public:
         if (end) journey_.Key(Qt::Key_Return);
     }
 
+    /// Drags a slider of the edit panel from one fraction of its track to another.
+    void Slide(const QString& slider, double from, double to) {
+        journey_.Settle();
+        QQuickItem* item = journey_.Find(slider);
+        if (!item) throw std::runtime_error("The panel shows no " + slider.toStdString());
+        // The track is the lower part of the item, under its caption; its ends are half a handle in.
+        const double y = item->height() - (item->height() - item->childItems().front()->height()) / 2;
+        const auto at = [&](double across) {
+            return item->mapToScene(QPointF(14 + (item->width() - 28) * across, y)).toPoint();
+        };
+        journey_.Drag(at(from), at(to));
+    }
+
     /// A tap on the empty top of the stone, which takes the selection and the edit panel away, as a customer does
     /// before reaching for what the panel covers.
     void Deselect() {
@@ -152,11 +165,36 @@ void Compose(QSize size) {
     journey.Shot("left");
     journey.Tap("alignAllCenterButton");
     journey.Tap("fieldsButton");
-    composer.DragIn("My name 1", composer.OnCanvas(0.5, 0.02));
+
+    // The first name larger and bold from the floating panel, the verse in bold italics, and the name kept as a preset.
+    LettoraFieldData& name = *composer.Lines().at(0);
+    const float before = name.fontSize;
+    composer.Deselect();
+    journey.Tap(composer.OnField(name.Owner()));
+    journey.Tap("bold");
+    // The panel fades out and in again for the new face.
+    journey.Wait(1);
+    composer.Slide("sizeSlider", 0.2, 0.45);
+    journey.Shot("formatting");
+    EXPECT_TRUE(name.bold);
+    EXPECT_GT(name.fontSize, before);
+    journey.Tap("savePreset");
+    journey.Tap(composer.Entry("My name 1"));
+    composer.Deselect();
+    journey.Tap(composer.OnField(verse.Owner()));
+    ASSERT_TRUE(verse.italic);
+    journey.Tap("bold");
+    EXPECT_TRUE(verse.bold && verse.italic);
+    composer.DragIn(QString::fromUtf8("Ľudmila Šťastná"), composer.OnCanvas(0.5, 0.02));
+    composer.Deselect();
     journey.Shot("composed");
 
     const auto lines = composer.Lines();
     ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0]->input->Text(), QString::fromUtf8("Ľudmila Šťastná"));
+    EXPECT_EQ(lines[0]->fontSize, name.fontSize);
+    // What the screen shows is in the order that is saved.
+    EXPECT_LT(lines[0]->Owner().Get<RectBox>()->position.y, lines[1]->Owner().Get<RectBox>()->position.y);
     EXPECT_EQ(lines[1]->input->Text(), QString::fromUtf8("Ľudmila Šťastná"));
     EXPECT_EQ(lines[2]->input->Text(), QString::fromUtf8("Żółć Řehoř"));
     EXPECT_EQ(lines[3]->input->Text(), QString::fromUtf8("Kto žije v srdciach,\nnezomiera."));

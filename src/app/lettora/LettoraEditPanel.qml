@@ -19,7 +19,8 @@ Panel {
     readonly property int mode: placement ? placement.mode : 0
     // Date lines and spacers size their height; text lines their letters.
     readonly property bool sizesHeight: mode === 3 || mode === 4
-    readonly property int sliderWidth: Theme.compact ? 220 : 300
+    readonly property int sliderWidth: Theme.compact ? 140 : 300
+    readonly property int buttonSize: Theme.compact ? 44 : Theme.controlSize
 
     function caption(key) {
         return qsTranslate("LettoraPanel", key);
@@ -35,7 +36,10 @@ Panel {
     width: content.implicitWidth + 2 * padding
     height: content.implicitHeight + 2 * padding
     padding: Theme.margin
-    visible: group ? group.shown && group.alpha > 0 : false
+    // Beside the stone it stands over the palette, which it leaves free while a preset slot is being chosen.
+    readonly property bool beside: x + width <= canvasRect.x
+    readonly property bool makingRoom: beside && screen.editor ? screen.editor.presetSavePending : false
+    visible: group ? group.shown && group.alpha > 0 && !makingRoom : false
     opacity: group ? group.alpha : 0
     enabled: group ? group.interactable : false
     z: 10
@@ -65,12 +69,12 @@ Panel {
 
         Item {
             width: panel.sliderWidth
-            height: Math.max(name.implicitHeight, value.implicitHeight)
+            height: Math.max(name.implicitHeight, valueText.implicitHeight)
 
             Label {
                 id: name
                 anchors.left: parent.left
-                anchors.right: value.left
+                anchors.right: valueText.left
                 anchors.rightMargin: Theme.gap
                 text: row.text
                 color: Theme.quietText
@@ -79,7 +83,7 @@ Panel {
                 elide: Text.ElideRight
             }
             Label {
-                id: value
+                id: valueText
                 anchors.right: parent.right
                 text: row.label ? row.label.text : ""
                 color: Theme.text
@@ -101,7 +105,7 @@ Panel {
             focusPolicy: Qt.StrongFocus
             Accessible.name: row.text
 
-            onMoved: row.control.move(value)
+            onMoved: row.control.move(slider.value)
             onPressedChanged: pressed ? panel.placement.beginSliderDrag() : panel.placement.endSliderDrag()
 
             background: Rectangle {
@@ -137,6 +141,8 @@ Panel {
 
     component PanelButton: ToggleButton {
         showCaption: false
+        implicitWidth: panel.buttonSize
+        implicitHeight: panel.buttonSize
     }
 
     Grid {
@@ -175,12 +181,14 @@ Panel {
         Column {
             spacing: Theme.gap
 
-            Row {
+            // On a short screen the alignment and the dates wrap, to keep the panel beside the stone.
+            Grid {
+                columns: Theme.compact ? 1 : 2
                 spacing: Theme.gap
 
                 Row {
                     // From the controls, since a child of a hidden row reads as hidden itself.
-                visible: panel.shows(panel.screen.alignLeftButton)
+                    visible: panel.shows(panel.screen.alignLeftButton)
                     spacing: 2
 
                     PanelButton {

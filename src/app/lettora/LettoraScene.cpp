@@ -29,6 +29,8 @@ Object& Column(Scene& scene, LettoraUIManager& editor) {
     editor.lettoraGroup = column.Add<LayoutGroup>(LayoutGroup::Direction::Column);
     auto& drop = column.Add<LettoraContainerDrop>();
     drop.contentParent = column;
+    // A line that is dropped or moved takes its place in the layout before the markers note where the lines are.
+    drop.fieldDropEvent.Subscribe(editor, [&editor] { editor.RefreshLayout(); });
     scene.Expose("canvas", drop);
     return column;
 }
