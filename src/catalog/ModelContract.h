@@ -57,6 +57,8 @@ inline const Layer kBench = Layer::Define("Bench");
 
 inline const Layer kBackSnap = Layer::Define("BackSnap");
 inline const Layer kBottomSnap = Layer::Define("BottomSnap");
+/// The planes of inscription pins, which a tap in the engraving mode looks for.
+inline const Layer kLettora = Layer::Define("Lettora");
 
 /// What the pointer can hit. The back snap surface is no stone, only a mark.
 inline const LayerMask kPointable = ~LayerMask{kBackSnap};

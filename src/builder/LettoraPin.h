@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Widgets.h"
+
+namespace velmora {
+
+class LettoraOutline;
+class LettoraPin;
+class SurfaceProjector;
+
+/// What a pin asks of the engraving mode of the 3D scene, which answers while it is there. The builder asks it too,
+/// after it has rebuilt the pins.
+class LettoraPinHost {
+public:
+    /// The engraving mode of the scene that is loaded, or null.
+    static inline LettoraPinHost* Current = nullptr;
+
+    virtual void CreateNewLettoraField(const QString& pinId) = 0;
+    virtual void OnButtonLettoraOrnamentExternal(const QString& pinId) = 0;
+    virtual void OnButtonPhotoframeExternal(const QString& pinId) = 0;
+    virtual void RegisterPlusClick(LettoraPin& pin) = 0;
+    virtual void ClampAllScales() = 0;
+    virtual void SaveAllPlacementData() = 0;
+
+protected:
+    ~LettoraPinHost() = default;
+};
+
+/// A spot on a grave or memorial model where a text block, an ornament or a photo frame is shown, on a plane that
+/// lies on the model's surface. The model template sets it up; the plane shows the rendered maps of the pin's block.
+class LettoraPin : public Component {
+    Q_OBJECT
+
+public:
+    enum class PinContentType : int { Text = 0, Ornament = 1, PhotoFrame = 2 };
+
+    /// Changes while an ornament pin carries its optional text.
+    QString pinId;
+    bool allowRotate = false;
+    bool forceUseGraveToSavePosition = false;
+    bool useVariantPlacementData = false;
+    PinContentType ContentType = PinContentType::Text;
+    /// The plane child that shows the content, with renderer, box collider, mesh and surface projector.
+    Ref<Object> universalPlanePrefab;
+    MaterialPtr baseLettoraMaterial;
+    /// Where the content may move; optional.
+    Ref<BoxCollider> movementBounds;
+    Ref<LettoraOutline> outline;
+    Vec3 defaultLocalPosition = kZero;
+    Vec3 defaultLocalScale = kOne;
+    /// Euler angles, degrees.
+    Vec3 defaultLocalRotation = kZero;
+    /// The empty-slot marker with the plus button and the label.
+    Ref<Object> uiPlaceholder;
+    bool manipulationIsLocked = false;
+    Ref<SurfaceProjector> surfaceProjector;
+    Ref<Label> placeholderText;
+    QString tableName = QStringLiteral("Pins");
+    Ref<Button> plusButton;
+    Color selectedButtonColor = kWhite;
+    /// The choice between text and ornament of an ornament pin; optional.
+    Ref<Object> contextMenu;
+
+    bool IsContextMenuOpen() const;
+    Renderer* UniversalPlaneRenderer() const { return _renderer; }
+    BoxCollider* UniversalPlaneCollider() const;
+    const QString& OriginalPinId() const { return _originalPinId; }
+    const Vec3& OriginalDefaultLocalScale() const { return _originalDefaultLocalScale; }
+
+    void CreateNewLettoraFieldOnPin();
+    void CreateNewPhotoframeFieldOnPin();
+    void CreateNewOrnamentFiledOnPin();
+    void SelectTextFromContextMenu();
+    void SelectOrnamentFromContextMenu();
+    void ResetOptionalTextPinToDefault();
+    void SetPlusButtonSelected();
+    void ResetPlusButton();
+    void EnablePinPlaceholder(bool enable);
+    void CloseContextMenu();
+    void EnableCollider(bool enable);
+    void EnableOutline(bool enable);
+    void CollectVertices();
+    void SnapToCollider(bool reset);
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Ref<Collider> _collider;
+    Ref<Renderer> _renderer;
+    QString _originalPinId;
+    Vec3 _originalDefaultLocalScale = kOne;
+};
+
+/// The frame round the selected content on its plane.
+class LettoraOutline : public Component {
+    Q_OBJECT
+
+public:
+    Color outlineColor{1, 1, 1, 0.6f};
+    float outlineWidth = 0.0005f;
+    float zOffset = 0.001f;
+    bool showOnStart = false;
+
+    /// Fits the frame to the plane's box collider again.
+    void UpdateOutline();
+    void Show();
+    void Hide();
+    bool IsShown() const;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Start() override;
+
+private:
+    Ref<BoxCollider> col;
+    Ref<Object> line;
+};
+
+/// Lays a pin's plane onto the model's surface below it, so that content follows a curved or leaning face.
+class SurfaceProjector : public Component {
+    Q_OBJECT
+
+public:
+    /// Where the middle of what is seen lies from the plane's origin, in the plane's space, after a snap.
+    Vec3 visualCenterOffset = kZero;
+
+    /// Takes the plane's own mesh back, flat.
+    void ResetMesh();
+    /// Projects the plane onto the surface under it.
+    void SnapToSurface();
+    void CollectVertices();
+    void SnapToCollider(bool reset);
+
+    void Describe(Fields& fields) override;
+};
+
+}  // namespace velmora
