@@ -8,6 +8,7 @@
 namespace velmora {
 
 class AddsManager;
+class LettoraPin;
 class PartHandler;
 class PartHandlerExtended;
 
@@ -158,6 +159,13 @@ public:
     void ChangeBottomAdds();
     bool IsAddsToggleOn() const;
     bool HasRealAdd() const { return std::ranges::count(realAdd, true) > 0; }
+
+    /// Shows one pin from its block again, leaving the others as they are.
+    void RebuildLettoraForCurrentPin(LettoraPin& pin);
+    /// Gives the photo frames the memorial-add material of this index.
+    void ChangeMemorialAddMaterial(int index);
+    /// Destroys a photo-frame pin's frame model.
+    void DestroyPinObject(const QString& pinId);
 
 protected:
     void Awake() override;

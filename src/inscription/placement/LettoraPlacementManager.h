@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "builder/LettoraPin.h"
 #include "catalog/SelectedCompanyScriptableObject.h"
 #include "platform/ui/Widgets.h"
 
 namespace velmora {
 
+class Camera;
 class CompanyLettoraDescriptionSO;
 class ConfiguratorManager;
 
@@ -131,6 +134,19 @@ private:
     void RemovePlacementsOf(const QString& pinId);
     void TapSelection(QPointF pointer);
     LettoraPin* NearPointerPin(QPointF pointer) const;
+    /// The wake's drop of what the editor left without maps.
+    void DropUnrenderedEditedPin();
+    /// The plus button and the context menu of a pin answer through this manager; each only once.
+    void WirePin(LettoraPin& pin);
+    bool IsWired(const Button& button) const;
+    void OnPlusPressed(LettoraPin& pin);
+    void RebuildPin(LettoraPin& pin);
+    /// The scale button, and the mode, for a pin whose chosen frame may not be scaled.
+    void ApplyScaleButtonRule(LettoraPin& pin);
+    void HideForMode(Object* object);
+    void RestoreHiddenForMode();
+    void SetShown(Object* object, bool shown) const;
+    void SetShown(Button* button, bool shown) const;
 
     // Gestures, clamping, collider sizing, gizmo and placement save.
     void UpdateGizmoVisuals();
@@ -156,9 +172,26 @@ private:
     void ResetPositionsOnChange(LettoraPin& pin, bool position, bool scale, bool rotation);
     void UpdateListButtons(bool interactable);
     void SetMenuPosition(float x, float y);
+    void ChooseOrnament(LettoraPin& pin, int index);
+    void ChoosePhotoframe(LettoraPin& pin, int index);
+    void ChooseAddMaterial(int index);
+    /// Whether the pin's content has a placement on the current memorial or grave.
+    bool HasPlacement(const LettoraPin& pin) const;
+    void PutAtDefaultPose(LettoraPin& pin);
+    /// Clears the list and shows it again, opened at a kept position when there is one.
+    void BeginList(std::optional<float> keptPosition);
+    /// An entry of the list; marked when it is the one that the pin shows.
+    void AddListItem(const TexturePtr& icon, const QString& name, const QString& localizationKey, bool marked,
+                     std::function<void()> onPress);
+    void EndList();
+    /// Marks the entry that the pin shows now; the others lose their mark.
+    void MarkListItem(int index);
 
     std::vector<Ref<LettoraPin>> pins;
     Ref<LettoraPin> _activePin;
+    std::vector<Ref<Button>> wiredButtons;
+    /// What the mode hid, and whether it was shown then.
+    std::vector<std::pair<Ref<Object>, bool>> hiddenForMode;
 
     // Gesture state.
     bool isDragging = false, isScaling = false, isRotating = false, isCornerScaling = false;
@@ -180,11 +213,22 @@ public:
     float targetPlusHeightPixels = 72, referenceScreenHeight = 1600, minPlusHeightPixels = 44, maxPlusHeightPixels = 96,
           tolerancePixels = 0.5f;
 
+    /// Measures with this camera from now on.
+    void SetRenderingCamera(Camera* camera);
+
     void Describe(Fields& fields) override;
 
 protected:
     void OnEnable() override;
     void LateUpdate() override;
+
+private:
+    static constexpr double kCameraLookupSeconds = 0.5;
+
+    Camera* FindCamera();
+
+    Ref<Camera> uiCamera;
+    double nextCameraLookupTime = 0;
 };
 
 /// Keeps the gizmo's frame at the size of the content while its plane is scaled.
