@@ -325,7 +325,8 @@ bool ConfiguratorManager::MouseOverLayer() const {
     if (const Object* parent = collider.Parent();
         parent && (parent->layer == memorialLayer || parent->layer == graveLayer))
         return true;
-    if (collider.layer != kLettoraPlacement) return false;
+    // A pin's plane lies in front of the stone; a press on it selects the pin and keeps the mode.
+    if (collider.layer != kLettoraPlacement && collider.layer != Layers::kLettora) return false;
     Log::Info("Trafil som collider: " + collider.name);
     return true;
 }

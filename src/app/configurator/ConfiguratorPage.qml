@@ -32,6 +32,10 @@ Item {
         return qsTranslate("Configurator", key);
     }
 
+    function shown(object) {
+        return object ? object.active : true;
+    }
+
     // The markers of the scene lie under the panels.
     Item {
         anchors.fill: parent
@@ -53,6 +57,7 @@ Item {
         anchors.margins: Theme.margin
         width: designRow.implicitWidth + 2 * padding
         height: designRow.implicitHeight + 2 * padding
+        visible: page.shown(page.screen.actionsPanel)
 
         Row {
             id: designRow
@@ -107,6 +112,7 @@ Item {
         anchors.margins: Theme.margin
         width: viewRow.implicitWidth + 2 * padding
         height: actions.height
+        visible: page.shown(page.screen.viewsPanel)
 
         Row {
             id: viewRow
@@ -156,7 +162,7 @@ Item {
         width: column.width + 2 * padding
         height: Math.min(column.implicitHeight + 2 * padding,
                          (list.visible ? list.y - Theme.gap : page.height - Theme.margin) - y)
-        visible: column.implicitHeight > 0
+        visible: column.implicitHeight > 0 && page.shown(page.screen.sidePanel)
 
         Flickable {
             anchors.fill: parent
@@ -186,6 +192,27 @@ Item {
                 }
             }
         }
+    }
+
+    EngravingTools {
+        id: engraving
+        objectName: "engravingTools"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: Theme.margin
+        screen: page.screen
+    }
+
+    EngravingList {
+        objectName: "engravingList"
+        anchors.left: parent.left
+        anchors.top: engraving.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        anchors.topMargin: Theme.gap
+        panel: page.screen.engravingList
+        scroll: page.screen.engravingScroll
+        content: page.screen.engravingContent
     }
 
     ItemList {

@@ -8,6 +8,7 @@
 #include "configurator/ConfiguratorManager.h"
 #include "configurator/HintManager.h"
 #include "configurator/PanInputManager.h"
+#include "inscription/placement/LettoraPlacementManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Ground.h"
@@ -164,7 +165,8 @@ void Actions(Scene& scene, ConfiguratorManager& screen, Builder& builder, AddsMa
     });
     Button& ar = button("arButton");
     Subscribe(screen, ar, [&builder, &screen] {
-        // The AR scene takes the plinth and the adds from here.
+        // The AR scene takes the plinth and the adds from here, and no pin is being edited there.
+        if (!screen.IsTransitionBusy()) LettoraPlacementManager::LastEditedPinId.clear();
         builder.SwitchScene();
         screen.LoadAR();
     });
@@ -184,6 +186,80 @@ void Actions(Scene& scene, ConfiguratorManager& screen, Builder& builder, AddsMa
     adds.addsToggle->onValueChanged.Subscribe(adds, [&adds](bool) { adds.SwitchAdds(); });
 }
 
+Button& EngravingButton(Scene& scene, Object& parent, const QString& key) {
+    Object& object = parent.AddChild(key);
+    scene.Expose(key + "Image", object.Add<Image>());
+    return scene.Expose(key, object.Add<Button>());
+}
+
+Toggle& EngravingToggle(Scene& scene, Object& parent, const QString& key, Ref<Object>& object, Ref<Image>& checkmark) {
+    object = parent.AddChild(key);
+    checkmark = object->AddChild("Checkmark").Add<Image>();
+    return scene.Expose(key, object->Add<Toggle>());
+}
+
+/// The list of what can be put on the selected pin: ornaments, photo frames or colours.
+void EngravingList(Scene& scene, LettoraPlacementManager& engraving) {
+    Object& list = scene.Root().AddChild("EngravingList");
+    Object& scroll = list.AddChild("Scroll");
+    engraving.leftContentPosition = scroll.Add<ScrollView>();
+    Object& content = scroll.AddChild("Content");
+    Object& item = content.AddChild("Item");
+    item.Add<Button>();
+    item.Add<Image>();
+    item.Add<Label>();
+    item.AddChild("Selected").SetActive(false);
+    item.SetActive(false);
+    list.SetActive(false);
+    engraving._listLeft = list;
+    engraving._listItemPrefab = item;
+    scene.Expose("engravingList", list);
+    scene.Expose("engravingScroll", *engraving.leftContentPosition);
+    scene.Expose("engravingContent", content);
+}
+
+/// The controls of the engraving mode, which it shows while it is open, and the panels that it hides meanwhile.
+void EngravingControls(Scene& scene, LettoraPlacementManager& engraving, ConfiguratorManager& screen,
+                       Builder& builder) {
+    Object& tools = scene.Root().AddChild("EngravingTools");
+    engraving.msrPanel = tools;
+    engraving.mButton = EngravingButton(scene, tools, "moveButton");
+    engraving.sButton = EngravingButton(scene, tools, "scaleButton");
+    engraving.rButton = EngravingButton(scene, tools, "rotateButton");
+    engraving.colorButton = EngravingButton(scene, tools, "colorButton");
+    engraving.runLettoraButton = EngravingButton(scene, tools, "runLettoraButton");
+    engraving.binButton = EngravingButton(scene, tools, "binButton");
+    // While it is shown, a tap beside the stone only lets go of the selection.
+    screen.lettoraExitButton = EngravingButton(scene, tools, "lettoraExitButton");
+    engraving.placeholdersToggle =
+        EngravingToggle(scene, tools, "plusToggle", engraving.plusToggle, engraving.toggleCheckmark);
+    engraving.gridToggle =
+        EngravingToggle(scene, tools, "gridToggle", engraving.gridToggleObject, engraving.gridToggleCheckmark);
+    scene.Expose("engravingTools", tools);
+    scene.Expose("engravingActiveInk", *engraving.toggleCheckmark);
+
+    using LPM = LettoraPlacementManager;
+    const std::array<std::pair<Button*, void (LPM::*)()>, 6> presses{
+        {{engraving.mButton, &LPM::SetMoveMode},
+         {engraving.sButton, &LPM::SetScaleMode},
+         {engraving.rButton, &LPM::SetRotateMode},
+         {engraving.colorButton, &LPM::OnButtonMaterial},
+         {engraving.runLettoraButton, &LPM::LoadLettoraEditor},
+         {engraving.binButton, &LPM::RemoveSelectedField}}};
+    for (auto [button, press] : presses) button->onClick.Subscribe(engraving, press);
+
+    engraving.leftPanel = scene.Expose("sidePanel", scene.Root().AddChild("SidePanel"));
+    engraving.rightPanel = scene.Expose("viewsPanel", scene.Root().AddChild("ViewsPanel"));
+    engraving.topSlidePanel = scene.Expose("actionsPanel", scene.Root().AddChild("ActionsPanel"));
+    engraving.bottomToggle = &builder.bottomToggle->Owner();
+    engraving.memorialToggle = &screen.memorialToggle->Owner();
+    engraving.detailViewToggle = &screen._selectableButtons[ConfiguratorManager::kDetailViewButton]->Owner();
+    EngravingList(scene, engraving);
+
+    screen.onLettoraLoad.Subscribe(engraving, &LPM::EnterLettoraMode);
+    screen.onLettoraUnload.Subscribe(engraving, &LPM::ExitLettoraMode);
+}
+
 }  // namespace
 
 void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company) {
@@ -195,6 +271,10 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company) {
     // that it starts first. The hints come before the Builder too, since its waking moves their markers.
     auto& screen = scene.Root().AddChild("Screen").Add<ConfiguratorManager>();
     screen._selectedCompany = company;
+    // Its waking clears the inscriptions of a fresh design, which the Builder's waking then shows.
+    auto& engraving = scene.Root().AddChild("Engraving").Add<LettoraPlacementManager>();
+    engraving._selectedCompany = company;
+    engraving._configuratorManager = screen;
     HintManager& hints = Hints(scene);
     Object& design = scene.Root().AddChild("Design");
     Object& rig = scene.Root().AddChild("Rig");
@@ -205,6 +285,7 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company) {
     builder._selectedCompany = company;
     builder._parent = design;
     screen._builder = builder;
+    engraving.fieldsRoot = design;
     scene.Root().AddChild("Ground").Add<Ground>().subject = design;
 
     Object& camera = scene.Root().AddChild("Main Camera");
@@ -250,10 +331,16 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company) {
     builder._addsManager = adds;
 
     scene.Expose("categoryButtons", CategoryButtons(scene, screen));
+    // The inscription is placed from the view of the memorial's camera pin.
+    screen._selectableButtons[ConfiguratorManager::kLettoraButton]->onClick.Subscribe(
+        fontCameraHandler, [&screen, &fontCameraHandler] {
+            if (!screen.fontCameraIsActive) fontCameraHandler.On2DCameraClick();
+        });
     ListPanel(scene, screen);
     Actions(scene, screen, builder, adds);
     Overlay(scene, screen, settings);
     WireBuilderEvents(builder, screen);
+    EngravingControls(scene, engraving, screen, builder);
 }
 
 }  // namespace velmora

@@ -293,7 +293,7 @@ void LettoraPlacementManager::Rebuild() {
 void LettoraPlacementManager::WirePin(LettoraPin& pin) {
     // The placeholder is drawn by the screen as a marker that can be pressed, the context menu as a small popup.
     if (Object* placeholder = pin.uiPlaceholder) {
-        ScreenAnchor* anchor = placeholder->Get<ScreenAnchor>();
+        ScreenAnchor* anchor = placeholder->GetInChildren<ScreenAnchor>(Search::IncludeInactive);
         if (!anchor) anchor = &placeholder->Add<ScreenAnchor>();
         anchor->marker = "PinMarker";
     }

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The empty place of an inscription pin, where the stone invites a text, an ornament or a photo: a round plus that
+// can be pressed, with the place's name under it. The pin tints the plus while its choice is open.
+Item {
+    id: marker
+    objectName: "pinMarker"
+
+    property var object
+    readonly property var anchor: object ? object.control("ScreenAnchor") : null
+    readonly property var button: object ? object.control("Button") : null
+    readonly property var image: object ? object.control("Image") : null
+    readonly property var label: object ? object.control("Label") : null
+
+    x: anchor ? anchor.point.x - width / 2 : 0
+    y: anchor ? anchor.point.y - plus.height / 2 : 0
+    width: Math.max(plus.width, name.implicitWidth)
+    height: plus.height + name.height
+    visible: anchor ? anchor.inFront : false
+
+    ControlButton {
+        id: plus
+        objectName: "pinPlus"
+        anchors.horizontalCenter: parent.horizontalCenter
+        control: marker.button
+        visible: true
+        text: marker.label && marker.label.text !== "" ? marker.label.text : qsTranslate("Configurator", "Add")
+        implicitWidth: Theme.controlSize + 4
+        implicitHeight: Theme.controlSize + 4
+        // A plus that is not white is the one being served.
+        chosen: marker.image ? !Qt.colorEqual(marker.image.color, "white") : false
+
+        background: Rectangle {
+            radius: width / 2
+            color: plus.pressed ? Theme.pressed : plus.hovered ? Theme.well : Theme.panel
+            opacity: 0.95
+            border.color: plus.chosen ? Theme.accent : Theme.line
+            border.width: plus.chosen ? 3 : 1
+            scale: plus.pressed ? 0.94 : 1
+
+            Rectangle {
+                visible: plus.visualFocus
+                anchors.fill: parent
+                anchors.margins: -Theme.focusWidth - 1
+                radius: width / 2
+                color: "transparent"
+                border.color: Theme.focus
+                border.width: Theme.focusWidth
+            }
+        }
+        contentItem: Icon {
+            name: "add"
+            color: Theme.accent
+            font.pixelSize: Theme.iconSize + 4
+        }
+    }
+
+    Label {
+        id: name
+        anchors.top: plus.bottom
+        anchors.topMargin: 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: text !== ""
+        text: marker.label ? marker.label.text : ""
+        textFormat: Text.PlainText
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.smallFontSize
+        leftPadding: 6
+        rightPadding: 6
+        background: Rectangle {
+            radius: 6
+            color: Theme.panel
+            opacity: 0.85
+        }
+    }
+}
