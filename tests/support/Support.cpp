@@ -7,6 +7,7 @@
 #include "common/VelmRuntimeMode.h"
 #include "inscription/editor/LettoraDrag.h"
 #include "inscription/editor/LettoraUIManager.h"
+#include "inscription/placement/LettoraPlacementManager.h"
 #include "inscription/state/LettoraCache.h"
 #include "platform/locale/Localization.h"
 
@@ -44,6 +45,10 @@ void ResetInscriptions() {
     LettoraUIManager::IsUIReady = false;
     LettoraUIManager::fontPositionY = LettoraUIManager::fieldPositionY = 0;
     LettoraDragManager::Clear();
+    LettoraPlacementManager::LastEditedPinId.clear();
+    LettoraPlacementManager::LastMode = LettoraPlacementManager::TransformMode::None;
+    LettoraPlacementManager::lastGridState = LettoraPlacementManager::lastPlusState = false;
+    LettoraPlacementManager::ornamentMenuPositionY = LettoraPlacementManager::photoframeMenuPositionY = 0;
 }
 
 }  // namespace

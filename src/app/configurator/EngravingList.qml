@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Velmora
 
 // What can be put on the selected place, down the left side: ornaments, photo frames or colours, as cards that
 // scroll up and down. The scroll position belongs to the scene, which keeps one for the ornaments and one for the

@@ -191,8 +191,8 @@ void LettoraPlacementManager::ChangeMaterial(int index) {
     if (!pin) return;
     Log::Info("Actual Renderer>" + pin->pinId);
     Log::Info("Actual Material>" + record->fieldName);
-    if (Renderer* renderer = pin->UniversalPlaneRenderer()) {
-        const MaterialPtr material = renderer->OwnMaterial();
+    Renderer* renderer = pin->UniversalPlaneRenderer();
+    if (const MaterialPtr material = renderer ? renderer->OwnMaterial() : nullptr) {
         material->Set(LettoraShaderProps::ColorID, record->overlayColor);
         material->Set(LettoraShaderProps::MetallicID, record->metallic);
         material->Set(LettoraShaderProps::SmoothnessID, record->smoothness);
