@@ -1,3 +1,5 @@
+#include <QImage>
+
 #include "builder/Builder.h"
 #include "inscription/placement/LettoraPlacementManager.h"
 #include "inscription/state/LettoraCache.h"
@@ -5,6 +7,8 @@
 #include "inscription/state/LettoraLocalization.h"
 #include "inscription/state/LettoraShaderProps.h"
 #include "platform/Lists.h"
+#include "platform/assets/Texture.h"
+#include "platform/ui/Control.h"
 
 // The left list of the engraving mode: ornaments, photo frames, engraving colours and the frames' colours.
 namespace velmora {
@@ -20,6 +24,13 @@ void LogSkipped(const QString& list, int index, int count) {
 Object* PlaneOf(const LettoraPin& pin) { return pin.universalPlanePrefab; }
 
 bool HasContent(const LettoraPin& pin) { return PlaneOf(pin) && PlaneOf(pin)->IsActiveInHierarchy(); }
+
+/// The picture of a colour that has none of its own.
+TexturePtr Swatch(Color colour) {
+    QImage image(64, 48, QImage::Format_RGBA8888);
+    image.fill(ToQColor(colour.WithAlpha(1)));
+    return Texture::FromImage(std::move(image), {.mipmaps = false, .repeat = false});
+}
 
 }  // namespace
 
@@ -164,8 +175,9 @@ void LettoraPlacementManager::BuildColorList() {
     const int chosen = _activePin ? LettoraCache::GetLettoraMaterialIndex(_activePin->pinId) : -1;
     const auto& materials = _lettoraDesc->LettoraMaterials;
     for (int i = 0; i < Count(materials); ++i) {
-        AddListItem(materials[i].fieldIcon, materials[i].fieldName, materials[i].localizationKey, i == chosen,
-                    [this, i] { ChangeMaterial(i); });
+        const auto& entry = materials[i];
+        AddListItem(entry.fieldIcon ? entry.fieldIcon : Swatch(entry.overlayColor), entry.fieldName,
+                    entry.localizationKey, i == chosen, [this, i] { ChangeMaterial(i); });
     }
     EndList();
 }

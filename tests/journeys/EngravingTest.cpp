@@ -1,0 +1,130 @@
+#include <QImage>
+
+#include "builder/Builder.h"
+#include "builder/LettoraPin.h"
+#include "inscription/placement/LettoraPlacementManager.h"
+#include "platform/Lists.h"
+#include "platform/assets/Material.h"
+#include "platform/assets/Texture.h"
+#include "platform/render/Renderer.h"
+#include "support/Journey.h"
+
+namespace velmora {
+namespace {
+
+using Type = LettoraPin::PinContentType;
+
+/// A pin's plane spans the 300 mm canvas at scale 1.
+MeshPtr Quad() {
+    MeshData data;
+    data.vertices = {{-0.15f, -0.15f, 0}, {0.15f, -0.15f, 0}, {0.15f, 0.15f, 0}, {-0.15f, 0.15f, 0}};
+    data.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    data.triangles = {0, 1, 2, 0, 2, 3};
+    return std::make_shared<Mesh>(std::move(data));
+}
+
+CompanyLettoraDescriptionSO& Catalog(Journey& journey) {
+    return *journey.GetApp().SelectedCompany()->CurrentLettoraDescription();
+}
+
+/// A pin on the memorial's face, at a height and with a width and height in metres; with content, it shows an
+/// ornament of the catalog.
+LettoraPin& AddPin(Journey& journey, const QString& id, Type type, Vec2 at, Vec2 size, int ornament = -1) {
+    Object& memorial = *Builder::Instance->_memorial;
+    const BoxCollider& box = *FindTaggedBox(memorial, "MemorialSize");
+    Object& object = memorial.AddChild(id);
+    object.SetActive(false);
+    object.SetLocalPosition({box.center.x, 0, box.center.z + box.size.z / 2 + 0.002f});
+    auto& pin = object.Add<LettoraPin>();
+    pin.pinId = id;
+    pin.ContentType = type;
+    pin.baseLettoraMaterial = Catalog(journey).lettoraMaterial;
+    pin.defaultLocalPosition = {at.x, at.y, 0};
+    pin.defaultLocalScale = Vec3(size.x / 0.3f);
+
+    Object& plane = object.AddChild("Plane");
+    plane.layer = Layers::kLettora;
+    plane.SetLocalPosition(pin.defaultLocalPosition);
+    plane.SetLocalScale(pin.defaultLocalScale);
+    auto& renderer = plane.Add<Renderer>();
+    renderer.mesh = Quad();
+    plane.Add<BoxCollider>().size = {0.3f, 0.3f * size.y / size.x, 0.001f};
+    pin.universalPlanePrefab = plane;
+    plane.SetActive(false);
+
+    Object& placeholder = object.AddChild("Placeholder");
+    placeholder.SetLocalPosition(pin.defaultLocalPosition);
+    placeholder.Add<Image>();
+    pin.plusButton = placeholder.Add<Button>();
+    pin.placeholderText = placeholder.Add<Label>();
+    placeholder.SetActive(false);
+    pin.uiPlaceholder = placeholder;
+    if (type == Type::Ornament) pin.contextMenu = placeholder.AddChild("ContextMenu");
+
+    if (const auto* entry = EntryAt(Catalog(journey).LettoraOrnaments, ornament)) {
+        LettoraBlock& block = Catalog(journey).SetActiveBlock(id);
+        block.FinalAlbedo = entry->albedoTexture;
+        block.FinalNormal = entry->normalTexture;
+        block.totalFieldsWidth = 2048;
+        block.totalFieldsHeight = 2048 * size.y / size.x;
+        Builder::Instance->RebuildLettoraForCurrentPin(pin);
+    }
+    object.SetActive(true);
+    return pin;
+}
+
+void EnterEngraving(Journey& journey) {
+    journey.Tap("Lettora");
+    journey.Wait(1.5f);
+    ASSERT_TRUE(journey.Find("engravingTools")) << "the inscription button opens the engraving mode";
+}
+
+TEST(Engraving, ChoosesAnOrnamentForAnEmptyPlaceAndAColourForAText) {
+    Journey journey("engraving", kTablet);
+    journey.Wait(2);
+    // Beside the memorial's cross.
+    AddPin(journey, "ornament-0", Type::Ornament, {-0.19f, 0.5f}, {0.1f, 0.1f});
+    AddPin(journey, "lettora-0", Type::Text, {0.19f, 0.5f}, {0.14f, 0.14f}, 0);
+    AddPin(journey, "photoframe-0", Type::PhotoFrame, {0.19f, 0.25f}, {0.08f, 0.11f});
+    journey.Wait(0.2f);
+    EnterEngraving(journey);
+    journey.Shot("mode");
+
+    journey.Tap("plusToggle");
+    journey.Wait(0.3f);
+    ASSERT_TRUE(journey.Find("pinPlus")) << "the empty places show their plus";
+    journey.Shot("empty-places");
+
+    // The ornament's place asks what it is to carry.
+    LettoraPin& ornament = *LettoraPlacementManager::Instance->GetPinById("ornament-0");
+    journey.Tap(journey.OnScreen(ornament.uiPlaceholder->Position()));
+    journey.Wait(0.3f);
+    ASSERT_TRUE(journey.Find("pinOrnament")) << "the plus of an ornament's place offers text or an ornament";
+    journey.Shot("text-or-ornament");
+    journey.Tap("pinOrnament");
+    journey.Wait(0.3f);
+    ASSERT_TRUE(journey.Find("engravingItem1")) << "the ornaments are listed";
+    journey.Shot("ornaments");
+    journey.Tap("engravingItem1");
+    journey.Wait(0.5f);
+    EXPECT_TRUE(ornament.universalPlanePrefab->IsActiveInHierarchy()) << "the ornament shows on the stone";
+    journey.Shot("ornament-chosen");
+
+    LettoraPin& text = *LettoraPlacementManager::Instance->GetPinById("lettora-0");
+    journey.Tap(journey.OnScreen(text.universalPlanePrefab->Position()));
+    journey.Wait(0.3f);
+    EXPECT_EQ(LettoraPlacementManager::Instance->ActivePin(), &text);
+    ASSERT_TRUE(journey.Find("runLettoraButton")) << "a text can be opened in the editor";
+    journey.Tap("engravingItem2");
+    journey.Wait(0.3f);
+    journey.Shot("colour-chosen");
+
+    journey.Tap("lettoraExitButton");
+    journey.Wait(1.5f);
+    EXPECT_FALSE(journey.Find("engravingTools")) << "done leaves the mode";
+    EXPECT_TRUE(journey.Find("Lettora")) << "and the inscription button is back";
+    journey.Shot("done");
+}
+
+}  // namespace
+}  // namespace velmora
