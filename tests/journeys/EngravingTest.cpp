@@ -79,8 +79,8 @@ void EnterEngraving(Journey& journey) {
     ASSERT_TRUE(journey.Find("engravingTools")) << "the inscription button opens the engraving mode";
 }
 
-TEST(Engraving, ChoosesAnOrnamentForAnEmptyPlaceAndAColourForAText) {
-    Journey journey("engraving", kTablet);
+void ChooseOrnamentAndColour(QSize size) {
+    Journey journey("engraving", size);
     journey.Wait(2);
     // Beside the memorial's cross.
     AddPin(journey, "ornament-0", Type::Ornament, {-0.19f, 0.5f}, {0.1f, 0.1f});
@@ -125,6 +125,10 @@ TEST(Engraving, ChoosesAnOrnamentForAnEmptyPlaceAndAColourForAText) {
     EXPECT_TRUE(journey.Find("Lettora")) << "and the inscription button is back";
     journey.Shot("done");
 }
+
+TEST(Engraving, ChoosesAnOrnamentForAnEmptyPlaceAndAColourForATextOnATablet) { ChooseOrnamentAndColour(kTablet); }
+
+TEST(Engraving, ChoosesTheSameOnAPhoneHeldSideways) { ChooseOrnamentAndColour(kPhone); }
 
 }  // namespace
 }  // namespace velmora
