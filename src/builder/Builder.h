@@ -161,7 +161,7 @@ public:
     bool HasRealAdd() const { return std::ranges::count(realAdd, true) > 0; }
 
     /// Shows one pin from its block again, leaving the others as they are.
-    void RebuildLettoraForCurrentPin(LettoraPin& pin);
+    void RebuildLettoraForCurrentPin(LettoraPin* pin);
     /// Gives the photo frames the memorial-add material of this index.
     void ChangeMemorialAddMaterial(int index);
     /// Destroys a photo-frame pin's frame model.

@@ -5,7 +5,9 @@
 
 namespace velmora {
 
-void Builder::RebuildLettoraForCurrentPin(LettoraPin& pin) {
+void Builder::RebuildLettoraForCurrentPin(LettoraPin* target) {
+    if (!target) return;
+    LettoraPin& pin = *target;
     Object* plane = pin.universalPlanePrefab;
     const auto& lettora = _selectedCompany->CurrentLettoraDescription();
     const auto block = lettora ? lettora->GetBlock(pin.pinId) : nullptr;

@@ -22,7 +22,22 @@ void LettoraPin::Awake() {
 }
 
 void LettoraPin::Start() {
-    if (plusButton) plusButton->onClick.Subscribe(*this, [this] { SetPlusButtonSelected(); });
+    if (plusButton) {
+        plusButton->onClick.Subscribe(*this, [this] {
+            if (ContentType == PinContentType::PhotoFrame) return CreateNewPhotoframeFieldOnPin();
+            if (ContentType == PinContentType::Ornament || LettoraIds::OrnamentSlot(_originalPinId) >= 0)
+                return CreateNewOrnamentFiledOnPin();
+            CreateNewLettoraFieldOnPin();
+        });
+        plusButton->onClick.Subscribe(*this, &LettoraPin::SetPlusButtonSelected);
+    }
+    if (!contextMenu) return;
+    for (auto [name, choose] : {std::pair{"Text", &LettoraPin::SelectTextFromContextMenu},
+                                {"Ornament", &LettoraPin::SelectOrnamentFromContextMenu}}) {
+        Object* entry = contextMenu->Child(name);
+        if (Button* button = entry ? entry->GetInChildren<Button>(Search::IncludeInactive) : nullptr)
+            button->onClick.Subscribe(*this, choose);
+    }
 }
 
 void LettoraPin::CreateNewLettoraFieldOnPin() {

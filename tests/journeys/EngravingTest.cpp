@@ -59,7 +59,14 @@ LettoraPin& AddPin(Journey& journey, const QString& id, Type type, Vec2 at, Vec2
     pin.placeholderText = placeholder.Add<Label>();
     placeholder.SetActive(false);
     pin.uiPlaceholder = placeholder;
-    if (type == Type::Ornament) pin.contextMenu = placeholder.AddChild("ContextMenu");
+    if (type == Type::Ornament) {
+        Object& menu = placeholder.AddChild("Menu");
+        for (const char* entry : {"Text", "Ornament"}) {
+            menu.AddChild(entry).Add<Button>();
+            menu.Child(entry)->Add<Label>();
+        }
+        pin.contextMenu = menu;
+    }
 
     if (const auto* entry = EntryAt(Catalog(journey).LettoraOrnaments, ornament)) {
         LettoraBlock& block = Catalog(journey).SetActiveBlock(id);
@@ -67,7 +74,7 @@ LettoraPin& AddPin(Journey& journey, const QString& id, Type type, Vec2 at, Vec2
         block.FinalNormal = entry->normalTexture;
         block.totalFieldsWidth = 2048;
         block.totalFieldsHeight = 2048 * size.y / size.x;
-        Builder::Instance->RebuildLettoraForCurrentPin(pin);
+        Builder::Instance->RebuildLettoraForCurrentPin(&pin);
     }
     object.SetActive(true);
     return pin;

@@ -291,53 +291,17 @@ void LettoraPlacementManager::Rebuild() {
 }
 
 void LettoraPlacementManager::WirePin(LettoraPin& pin) {
-    // The placeholder is drawn by the screen as a marker that can be pressed, the context menu as a small popup.
+    // The screen draws the placeholder as a plus that can be pressed, and the context menu as a small popup beside it.
     if (Object* placeholder = pin.uiPlaceholder) {
         ScreenAnchor* anchor = placeholder->GetInChildren<ScreenAnchor>(Search::IncludeInactive);
         if (!anchor) anchor = &placeholder->Add<ScreenAnchor>();
         anchor->marker = "PinMarker";
     }
-    if (Button* plus = pin.plusButton; plus && !IsWired(*plus)) {
-        wiredButtons.emplace_back(plus);
-        plus->onClick.Subscribe(*this, [this, target = Ref<LettoraPin>(pin)] {
-            if (target) OnPlusPressed(*target);
-        });
-    }
-    Object* menu = pin.contextMenu;
-    if (!menu) return;
-    if (ScreenAnchor* anchor = menu->Get<ScreenAnchor>()) {
+    if (Object* menu = pin.contextMenu) {
+        ScreenAnchor* anchor = menu->Get<ScreenAnchor>();
+        if (!anchor) anchor = &menu->Add<ScreenAnchor>();
         anchor->marker = "PinContextMenu";
-    } else {
-        menu->Add<ScreenAnchor>().marker = "PinContextMenu";
     }
-    const auto entry = [&](const QString& name, void (LettoraPin::*choose)()) {
-        Object* item = menu->Child(name);
-        if (!item) item = &menu->AddChild(name);
-        Button* button = item->Get<Button>();
-        if (!button) button = &item->Add<Button>();
-        if (!item->Get<Label>()) item->Add<Label>();
-        if (IsWired(*button)) return;
-        wiredButtons.emplace_back(button);
-        button->onClick.Subscribe(*this, [target = Ref<LettoraPin>(pin), choose] {
-            if (target) (target.Get()->*choose)();
-        });
-    };
-    entry("Text", &LettoraPin::SelectTextFromContextMenu);
-    entry("Ornament", &LettoraPin::SelectOrnamentFromContextMenu);
-}
-
-bool LettoraPlacementManager::IsWired(const Button& button) const {
-    return std::ranges::any_of(wiredButtons, [&](const Ref<Button>& wired) { return wired.Get() == &button; });
-}
-
-void LettoraPlacementManager::OnPlusPressed(LettoraPin& pin) {
-    switch (pin.ContentType) {
-        case LettoraPin::PinContentType::Text: pin.CreateNewLettoraFieldOnPin(); break;
-        case LettoraPin::PinContentType::Ornament: pin.CreateNewOrnamentFiledOnPin(); break;
-        case LettoraPin::PinContentType::PhotoFrame: pin.CreateNewPhotoframeFieldOnPin(); break;
-    }
-    // The pin tints its plus by whether its context menu is open, which the press has just decided.
-    if (pin.plusButton) pin.SetPlusButtonSelected();
 }
 
 LettoraPin* LettoraPlacementManager::GetPinById(const QString& id) const {
@@ -608,7 +572,7 @@ void LettoraPlacementManager::RemoveSelectedField() {
 }
 
 void LettoraPlacementManager::RebuildPin(LettoraPin& pin) {
-    if (Builder::Instance) Builder::Instance->RebuildLettoraForCurrentPin(pin);
+    if (Builder::Instance) Builder::Instance->RebuildLettoraForCurrentPin(&pin);
 }
 
 void LettoraPlacementManager::RemovePlacementsOf(const QString& pinId) {

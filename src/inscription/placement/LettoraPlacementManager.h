@@ -136,10 +136,8 @@ private:
     LettoraPin* NearPointerPin(QPointF pointer) const;
     /// The wake's drop of what the editor left without maps.
     void DropUnrenderedEditedPin();
-    /// The plus button and the context menu of a pin answer through this manager; each only once.
+    /// Gives the pin's placeholder and context menu the markers that the screen draws them with.
     void WirePin(LettoraPin& pin);
-    bool IsWired(const Button& button) const;
-    void OnPlusPressed(LettoraPin& pin);
     void RebuildPin(LettoraPin& pin);
     /// The scale button, and the mode, for a pin whose chosen frame may not be scaled.
     void ApplyScaleButtonRule(LettoraPin& pin);
@@ -189,7 +187,6 @@ private:
 
     std::vector<Ref<LettoraPin>> pins;
     Ref<LettoraPin> _activePin;
-    std::vector<Ref<Button>> wiredButtons;
     /// What the mode hid, and whether it was shown then.
     std::vector<std::pair<Ref<Object>, bool>> hiddenForMode;
 

@@ -83,7 +83,14 @@ protected:
         pin.placeholderText = placeholder.Add<Label>();
         placeholder.SetActive(false);
         pin.uiPlaceholder = placeholder;
-        if (spec.type == Type::Ornament) pin.contextMenu = placeholder.AddChild("ContextMenu");
+        if (spec.type == Type::Ornament) {
+            Object& menu = placeholder.AddChild("Menu");
+            for (const char* entry : {"Text", "Ornament"}) {
+                menu.AddChild(entry).Add<Button>();
+                menu.Child(entry)->Add<Label>();
+            }
+            pin.contextMenu = menu;
+        }
 
         // The plane's collider is sized from its block over the canvas, which spans the plane's 1 m quad.
         if (spec.content) {
