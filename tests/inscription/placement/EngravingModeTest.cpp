@@ -299,3 +299,39 @@ TEST_F(EditorReturnTest, TheTextOfAnOrnamentPlaceIsEditedAsItsOwnBlockAndDeletin
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class PlusIconTest : public SceneTest {
+protected:
+    /// The pixels between the middles of the icon's lower and upper edge.
+    float ShownHeight(const Object& icon) {
+        const Camera& camera = *Camera::Main();
+        const Vec3 bottom = camera.WorldToScreenPoint(icon.TransformPoint({0, -0.5f, 0}));
+        const Vec3 top = camera.WorldToScreenPoint(icon.TransformPoint({0, 0.5f, 0}));
+        return glm::distance(Vec2(bottom), Vec2(top));
+    }
+};
+
+TEST_F(PlusIconTest, KeepsThePlusAtItsHeightForTheScreenWithinItsLimits) {
+    Root().AddChild("Camera").Add<Camera>();
+    Object& placeholder = Root().AddChild("Placeholder");
+    placeholder.SetLocalPosition({0, 0, 2});
+    placeholder.SetLocalScale(Vec3(0.05f));
+    auto& size = placeholder.Add<LettoraPlaceholderScreenSize>();
+    size.plusIconRect = placeholder;
+    for (auto [screenHeight, pixels] : {std::pair{1600.0f, 72.0f}, {800.0f, 44.0f}, {3200.0f, 96.0f}}) {
+        runtime.screenSize = {screenHeight * 1.6f, screenHeight};
+        StepFrame();
+        EXPECT_NEAR(ShownHeight(placeholder), pixels, 0.5f) << screenHeight;
+        // Farther away, it grows to stay as high on the screen.
+        placeholder.SetLocalPosition({0, 0, 4});
+        StepFrame();
+        EXPECT_NEAR(ShownHeight(placeholder), pixels, 0.5f) << screenHeight << " at 4 m";
+        placeholder.SetLocalPosition({0, 0, 2});
+    }
+}
+
+}  // namespace
+}  // namespace velmora
