@@ -660,11 +660,14 @@ void LettoraPlacementManager::Describe(Fields& fields) {
 
 // The plus icon's size on the screen.
 
-void LettoraPlaceholderScreenSize::OnEnable() { uiCamera = nullptr; }
+void LettoraPlaceholderScreenSize::OnEnable() {
+    uiCamera = nullptr;
+    nextCameraLookupTime = 0;
+}
 
 Camera* LettoraPlaceholderScreenSize::FindCamera() {
     if (uiCamera && uiCamera->IsActiveAndEnabled()) return uiCamera;
-    if (uiCamera || Time().realTime >= nextCameraLookupTime) {
+    if (Time().realTime >= nextCameraLookupTime) {
         nextCameraLookupTime = Time().realTime + kCameraLookupSeconds;
         Object* named = Runtime::Get().ActiveScene().Root().Find(
             Search::ActiveOnly, [this](const Object& object) { return object.name == uiCameraObjectName; });
