@@ -70,7 +70,11 @@ std::optional<std::array<Vec2, 4>> ScreenCorners(const Camera& camera, const Obj
 template <class Record>
 void RemoveFromAll(const Catalog<Record>& records, const QString& pinId) {
     for (const auto& record : records) {
-        if (record) record->RemoveLettoraPlacement(pinId);
+        if (!record) {
+            Log::Warning("[Lettora] A product without its record keeps no placement of " + pinId);
+            continue;
+        }
+        record->RemoveLettoraPlacement(pinId);
     }
 }
 
