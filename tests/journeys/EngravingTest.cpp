@@ -31,8 +31,12 @@ CompanyLettoraDescriptionSO& Catalog(Journey& journey) {
 /// ornament of the catalog.
 LettoraPin& AddPin(Journey& journey, const QString& id, Type type, Vec2 at, Vec2 size, int ornament = -1) {
     Object& memorial = *Builder::Instance->_memorial;
+    // The model's own pins go, so that the journey's places are the only ones.
+    for (LettoraPin* own : memorial.GetAllInChildren<LettoraPin>(Search::IncludeInactive)) {
+        if (!own->Owner().name.startsWith("Journey")) own->Owner().DestroyImmediate();
+    }
     const BoxCollider& box = *FindTaggedBox(memorial, "MemorialSize");
-    Object& object = memorial.AddChild(id);
+    Object& object = memorial.AddChild("Journey " + id);
     object.SetActive(false);
     object.SetLocalPosition({box.center.x, 0, box.center.z + box.size.z / 2 + 0.002f});
     auto& pin = object.Add<LettoraPin>();

@@ -100,6 +100,7 @@ void LettoraPlacementManager::Awake() {
         if (checkmark) checkmark->SetColor(activeColor);
     }
     currentMode = LastMode;
+    configuredMaxScale = maxScale;
 
     if (company.allowLettora) {
         if (_lettoraDesc) snapInUpdate = _lettoraDesc->snapLettoraFieldInUpdate;
@@ -435,7 +436,8 @@ void LettoraPlacementManager::SelectPin(LettoraPin& pin, bool switchList) {
         if (mButton) mButton->SetInteractable(true);
         ApplyScaleButtonRule(pin);
         if (rButton) rButton->SetInteractable(pin.allowRotate);
-        if (pin.movementBounds) maxScale = CalculateMaxScale(pin);
+        // Without bounds of its own, a pin may grow as far as the scene allows, not as far as the last pin could.
+        maxScale = pin.movementBounds ? CalculateMaxScale(pin) : configuredMaxScale;
         ClampScale(pin);
         if (Object* plane = PlaneOf(pin)) ShowGizmo(*plane);
     }

@@ -187,6 +187,8 @@ private:
 
     std::vector<Ref<LettoraPin>> pins;
     Ref<LettoraPin> _activePin;
+    /// The largest scale that the scene set, for pins without movement bounds.
+    float configuredMaxScale = 1;
     /// What the mode hid, and whether it was shown then.
     std::vector<std::pair<Ref<Object>, bool>> hiddenForMode;
 

@@ -47,6 +47,9 @@ protected:
     /// A metre in front of the camera that the mode looks through, facing it.
     Object& Stone() {
         if (Object* stone = TheBuilder()._parent->Child("PinStone")) return *stone;
+        // The models' own pins go, so that every pin id is the test's.
+        for (LettoraPin* pin : TheBuilder()._parent->GetAllInChildren<LettoraPin>(Search::IncludeInactive))
+            pin->Owner().DestroyImmediate();
         Object& stone = TheBuilder()._parent->AddChild("PinStone");
         FontCameraHandler::Instance->On2DCameraClick();
         const Object& camera = *Controller()._fontCamera;
