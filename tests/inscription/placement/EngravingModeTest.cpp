@@ -223,9 +223,9 @@ TEST_F(EngravingTest, AnIndexOutsideItsListIsLoggedAndSkipped) {
     EXPECT_FALSE(Exposed("colorButton").IsInteractable());
 
     const auto before = Catalog().GetBlock("ornament-0")->FinalAlbedo;
-    for (auto [change, index] : {std::pair{&LettoraPlacementManager::ChangeOrnament, 3},
+    for (auto [change, index] : {std::pair{&LettoraPlacementManager::ChangeOrnament, Count(Catalog().LettoraOrnaments)},
                                  {&LettoraPlacementManager::ChangeOrnament, -1},
-                                 {&LettoraPlacementManager::ChangePhoto, 2}}) {
+                                 {&LettoraPlacementManager::ChangePhoto, Count(Catalog().PhotoFrames)}}) {
         log.lines.clear();
         (Engraving().*change)(change == &LettoraPlacementManager::ChangePhoto ? "photoframe-0" : "ornament-0", index);
         EXPECT_TRUE(log.Has("is not in the")) << index;
