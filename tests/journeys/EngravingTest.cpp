@@ -2,11 +2,13 @@
 
 #include "builder/Builder.h"
 #include "builder/LettoraPin.h"
+#include "inscription/editor/LettoraFieldData.h"
 #include "inscription/placement/LettoraPlacementManager.h"
 #include "platform/Lists.h"
 #include "platform/assets/Material.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/Renderer.h"
+#include "support/Composer.h"
 #include "support/Journey.h"
 
 namespace velmora {
@@ -135,6 +137,53 @@ void ChooseOrnamentAndColour(QSize size) {
     EXPECT_FALSE(journey.Find("engravingTools")) << "done leaves the mode";
     EXPECT_TRUE(journey.Find("Lettora")) << "and the inscription button is back";
     journey.Shot("done");
+}
+
+/// A name on an empty place: the editor opens for that place, and after its confirm the 3D screen comes back in the
+/// engraving mode with the place selected and the name on the stone.
+TEST(Engraving, WritesANameOnAnEmptyPlaceInTheEditorAndComesBackToItOnTheStone) {
+    Journey journey("engraving_editor", kTablet);
+    journey.Wait(2);
+    const Vec2 at{0.19f, 0.5f}, size{0.2f, 0.1f};
+    AddPin(journey, "lettora-0", Type::Text, at, size);
+    journey.Wait(0.2f);
+    EnterEngraving(journey);
+    journey.Tap("plusToggle");
+    journey.Wait(0.3f);
+    const LettoraPin& empty = *LettoraPlacementManager::Instance->GetPinById("lettora-0");
+    journey.Tap(journey.OnScreen(empty.uiPlaceholder->Position()));
+    journey.Wait(1.5f);
+    auto& runtime = journey.GetApp().GetRuntime();
+    ASSERT_EQ(runtime.ActiveScene().Name(), journey.Company().scene_Lettora) << "the plus of a text opens the editor";
+    EXPECT_EQ(Catalog(journey).ActiveBlock()->blockId, "lettora-0") << "on the block of the place";
+
+    Composer composer(journey);
+    composer.DragIn("Name", composer.OnCanvas(0.5, 0.5));
+    ASSERT_EQ(composer.Lines().size(), 1u);
+    composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Anna Nováková"));
+    composer.Deselect();
+    journey.Shot("name");
+
+    // The 3D scene's models are made anew; the place is put back on the memorial as it wakes.
+    LettoraPin* back = nullptr;
+    const auto rebuilt = QObject::connect(&runtime, &Runtime::SceneLoaded, [&] {
+        if (runtime.ActiveScene().Name() != journey.Company().scene_3D) return;
+        back = &AddPin(journey, "lettora-0", Type::Text, at, size);
+        Builder::Instance->RebuildLettoraForCurrentPin(back);
+    });
+    journey.Tap("confirmButton");
+    journey.Wait(2.5f);
+    QObject::disconnect(rebuilt);
+    ASSERT_EQ(runtime.ActiveScene().Name(), journey.Company().scene_3D);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(journey.Find("engravingTools")) << "the 3D screen comes back in the engraving mode";
+    EXPECT_EQ(LettoraPlacementManager::Instance->ActivePin(), back) << "with the edited place selected";
+    EXPECT_TRUE(back->universalPlanePrefab->IsActiveInHierarchy()) << "and the name on the stone";
+    const auto block = Catalog(journey).GetBlock("lettora-0");
+    ASSERT_TRUE(block && block->FinalAlbedo);
+    EXPECT_EQ(back->UniversalPlaneRenderer()->SharedMaterial()->Get<TexturePtr>("_MainTex"), block->FinalAlbedo);
+    EXPECT_TRUE(journey.Find("runLettoraButton")) << "a text can be opened again";
+    journey.Shot("name-on-stone");
 }
 
 TEST(Engraving, ChoosesAnOrnamentForAnEmptyPlaceAndAColourForATextOnATablet) { ChooseOrnamentAndColour(kTablet); }

@@ -250,6 +250,9 @@ void LettoraPlacementManager::EnterLettoraMode() {
         HideForMode(hidden);
     }
     if (placeholdersToggle) placeholdersToggle->SetOn(lastPlusState, Notify::No);
+    // The pluses of the empty add places belong to the design's lists, which the mode hides; coming back from the
+    // editor, nothing else hides them.
+    if (_configuratorManager) _configuratorManager->plusImageHandler(false);
 
     Rebuild();
     for (LettoraPin* pin : pins) {
