@@ -80,6 +80,10 @@ LettoraPin& AddPin(Journey& journey, const QString& id, Type type, Vec2 at, Vec2
         block.FinalNormal = entry->normalTexture;
         block.totalFieldsWidth = 2048;
         block.totalFieldsHeight = 2048 * size.y / size.x;
+        // Where the engraving mode would have put it.
+        auto& placement = Builder::currentMemorialDescription->GetOrCreateLettoraPlacement(id, false, 1, nullptr);
+        placement.localPosition = pin.defaultLocalPosition;
+        placement.localScale = pin.defaultLocalScale;
         Builder::Instance->RebuildLettoraForCurrentPin(&pin);
     }
     object.SetActive(true);
