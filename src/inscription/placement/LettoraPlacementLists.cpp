@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPainter>
 
 #include "builder/Builder.h"
 #include "inscription/placement/LettoraPlacementManager.h"
@@ -24,6 +25,28 @@ void LogSkipped(const QString& list, int index, int count) {
 Object* PlaneOf(const LettoraPin& pin) { return pin.universalPlanePrefab; }
 
 bool HasContent(const LettoraPin& pin) { return PlaneOf(pin) && PlaneOf(pin)->IsActiveInHierarchy(); }
+
+/// The card of an ornament or frame that has no picture of its own: its drawing on dark stone, as it will be cut.
+/// Drawings are large, so each is made into a card once.
+TexturePtr CardPicture(const TexturePtr& drawing) {
+    static std::map<const Texture*, std::pair<std::weak_ptr<Texture>, TexturePtr>> cards;
+    if (!drawing) return nullptr;
+    auto& [source, card] = cards[drawing.get()];
+    if (source.lock() == drawing && card) return card;
+    QImage picture(256, 192, QImage::Format_RGBA8888);
+    picture.fill(QColor(0x2d, 0x2e, 0x30));
+    const QImage pixels = drawing->Pixels();
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize fitted = pixels.size().scaled(picture.size() * 0.86, Qt::KeepAspectRatio);
+    const QRect target(QPoint((picture.width() - fitted.width()) / 2, (picture.height() - fitted.height()) / 2),
+                       fitted);
+    painter.drawImage(target, pixels);
+    painter.end();
+    source = drawing;
+    card = Texture::FromImage(std::move(picture), {.mipmaps = false, .repeat = false});
+    return card;
+}
 
 /// The picture of a colour that has none of its own.
 TexturePtr Swatch(Color colour) {
@@ -146,7 +169,8 @@ void LettoraPlacementManager::BuildOrnamentList(LettoraPin& pin) {
     const int chosen = slot >= 0 && HasContent(pin) ? LettoraCache::actualOrnamentIndex[slot] : -1;
     const auto& ornaments = _lettoraDesc->LettoraOrnaments;
     for (int i = 0; i < Count(ornaments); ++i) {
-        AddListItem(ornaments[i].fieldIcon, ornaments[i].fieldName, {}, i == chosen,
+        const TexturePtr& icon = ornaments[i].fieldIcon;
+        AddListItem(icon ? icon : CardPicture(ornaments[i].albedoTexture), ornaments[i].fieldName, {}, i == chosen,
                     [this, target = Ref<LettoraPin>(pin), i] {
                         if (target) ChooseOrnament(*target, i);
                     });
@@ -161,7 +185,8 @@ void LettoraPlacementManager::BuildPhotoframeList(LettoraPin& pin) {
     const int chosen = slot >= 0 && HasContent(pin) ? LettoraCache::actualPhotoframeIndex[slot] : -1;
     const auto& frames = _lettoraDesc->PhotoFrames;
     for (int i = 0; i < Count(frames); ++i) {
-        AddListItem(frames[i].fieldIcon, frames[i].fieldName, {}, i == chosen,
+        const TexturePtr& icon = frames[i].fieldIcon;
+        AddListItem(icon ? icon : CardPicture(frames[i].albedoTexture), frames[i].fieldName, {}, i == chosen,
                     [this, target = Ref<LettoraPin>(pin), i] {
                         if (target) ChoosePhotoframe(*target, i);
                     });
