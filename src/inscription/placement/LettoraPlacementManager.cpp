@@ -139,7 +139,10 @@ void LettoraPlacementManager::Start() {
         }
     }
     if (lettoraGridMain) lettoraGridMain->SetActive(false);
-    if (!_activePin) SetShown(runLettoraButton, false);
+    if (!_activePin) {
+        SetShown(runLettoraButton, false);
+        SetModeButtonsUsable(false);
+    }
     if (placeholdersToggle)
         placeholdersToggle->onValueChanged.Subscribe(*this, &LettoraPlacementManager::SetPlaceholders);
     if (gridToggle) gridToggle->onValueChanged.Subscribe(*this, &LettoraPlacementManager::SetGrid);
@@ -208,9 +211,7 @@ void LettoraPlacementManager::SetRotateMode() { ApplyMode(TransformMode::Rotate)
 
 void LettoraPlacementManager::SetLockMode() {
     ApplyMode(TransformMode::Lock);
-    for (Button* button : {mButton.Get(), sButton.Get(), rButton.Get()}) {
-        if (button) button->SetInteractable(false);
-    }
+    SetModeButtonsUsable(false);
 }
 
 void LettoraPlacementManager::SetButtonColor(Button* button, bool active) const {
@@ -472,6 +473,14 @@ void LettoraPlacementManager::DeselectPin() {
     SetShown(_listLeft, false);
     ApplyMode(TransformMode::None);
     HandleListMode(ListMode::NoneList, nullptr);
+    SetModeButtonsUsable(false);
+}
+
+void LettoraPlacementManager::SetModeButtonsUsable(bool usable) {
+    // With nothing selected there is nothing to move, size or turn.
+    for (Button* button : {mButton.Get(), sButton.Get(), rButton.Get()}) {
+        if (button) button->SetInteractable(usable);
+    }
 }
 
 // Content on a pin.

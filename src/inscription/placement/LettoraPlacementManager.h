@@ -145,6 +145,7 @@ private:
     void RestoreHiddenForMode();
     void SetShown(Object* object, bool shown) const;
     void SetShown(Button* button, bool shown) const;
+    void SetModeButtonsUsable(bool usable);
 
     // Gestures, clamping, collider sizing, gizmo and placement save.
     void UpdateGizmoVisuals();
