@@ -399,6 +399,8 @@ LettoraPin* LettoraPlacementManager::NearPointerPin(QPointF pointer) const {
 }
 
 void LettoraPlacementManager::SelectPin(LettoraPin& pin, bool switchList) {
+    // Every press on content selects it again, so a pin that may be turned keeps the turning mode: otherwise the
+    // press that starts a turn would end it.
     const bool reselected = _activePin.Get() == &pin;
     if (_activePin && !reselected) _activePin->EnableOutline(false);
     _activePin = pin;
@@ -411,7 +413,7 @@ void LettoraPlacementManager::SelectPin(LettoraPin& pin, bool switchList) {
         case LettoraPin::PinContentType::PhotoFrame: {
             SetShown(runLettoraButton, false);
             HandleListMode(ListMode::PhotoframeList, &pin);
-            if (LastMode == TransformMode::Rotate) SetMoveMode();
+            if (LastMode == TransformMode::Rotate && !pin.allowRotate) SetMoveMode();
             const int slot = LettoraIds::PhotoframeSlot(pin.pinId);
             const auto* frame = _lettoraDesc && slot >= 0
                                     ? EntryAt(_lettoraDesc->PhotoFrames, LettoraCache::actualPhotoframeIndex[slot])
@@ -426,7 +428,7 @@ void LettoraPlacementManager::SelectPin(LettoraPin& pin, bool switchList) {
         case LettoraPin::PinContentType::Text:
             SetShown(runLettoraButton, true);
             if (switchList) HandleListMode(ListMode::ColorList, &pin);
-            if (LastMode == TransformMode::Rotate) SetMoveMode();
+            if (LastMode == TransformMode::Rotate && !pin.allowRotate) SetMoveMode();
             break;
     }
     SetShown(binButton, true);

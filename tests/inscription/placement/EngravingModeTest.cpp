@@ -34,6 +34,8 @@ struct PinSpec {
     bool content = true;
     bool locked = false;
     Vec3 scale = kOne;
+    /// Ornaments may always be turned.
+    bool rotate = false;
 };
 
 /// The 3D screen of the sample company, with pins made here on a stone of their own that faces the inscription's
@@ -65,7 +67,7 @@ protected:
         pin.pinId = spec.id;
         pin.ContentType = spec.type;
         pin.manipulationIsLocked = spec.locked;
-        pin.allowRotate = true;
+        pin.allowRotate = spec.rotate || spec.type == Type::Ornament;
         pin.defaultLocalScale = spec.scale;
 
         Object& plane = object.AddChild("Plane");
@@ -150,25 +152,29 @@ TEST_F(EngravingTest, ATapSelectsTheSmallerOfOverlappingPlanesAndOneBesideThePoi
 TEST_F(EngravingTest, SelectingAPinSetsTheModeThatItsContentAllows) {
     AddPin({.id = "lettora-0", .at = {-0.15f, 0.1f, 0}});
     AddPin({.id = "ornament-0", .type = Type::Ornament, .at = {0.15f, 0.1f, 0}});
-    AddPin({.id = "lettora-1", .at = {0, -0.12f, 0}, .locked = true});
+    AddPin({.id = "lettora-1", .at = {-0.15f, -0.12f, 0}, .locked = true});
+    AddPin({.id = "lettora-2", .at = {0.15f, -0.12f, 0}, .rotate = true});
     EnterMode();
 
     struct Case {
         QString pin;
         Mode before, after;
-        bool buttons;
+        bool moves, turns;
     };
-    for (const Case& c :
-         {Case{"lettora-0", Mode::Rotate, Mode::Move, true}, Case{"ornament-0", Mode::Rotate, Mode::Rotate, true},
-          Case{"lettora-1", Mode::Scale, Mode::Lock, false}, Case{"lettora-0", Mode::Scale, Mode::Scale, true}}) {
+    for (const Case& c : {Case{"lettora-0", Mode::Rotate, Mode::Move, true, false},
+                          Case{"ornament-0", Mode::Rotate, Mode::Rotate, true, true},
+                          Case{"lettora-2", Mode::Rotate, Mode::Rotate, true, true},
+                          Case{"lettora-1", Mode::Scale, Mode::Lock, false, false},
+                          Case{"lettora-0", Mode::Scale, Mode::Scale, true, false}}) {
         Engraving().DeselectPin();
         if (c.before == Mode::Rotate) Engraving().SetRotateMode();
         if (c.before == Mode::Scale) Engraving().SetScaleMode();
         TapPlane(*Engraving().GetPinById(c.pin));
         EXPECT_EQ(Selected(), c.pin);
         EXPECT_EQ(Engraving().currentMode, c.after) << c.pin.toStdString();
-        for (const char* key : {"moveButton", "scaleButton", "rotateButton"})
-            EXPECT_EQ(Exposed(key).IsInteractable(), c.buttons) << c.pin.toStdString() << ' ' << key;
+        EXPECT_EQ(Exposed("moveButton").IsInteractable(), c.moves) << c.pin.toStdString();
+        EXPECT_EQ(Exposed("scaleButton").IsInteractable(), c.moves) << c.pin.toStdString();
+        EXPECT_EQ(Exposed("rotateButton").IsInteractable(), c.turns) << c.pin.toStdString();
         EXPECT_EQ(Exposed("runLettoraButton").IsActiveAndEnabled(), c.pin.startsWith("lettora")) << c.pin.toStdString();
     }
 }
