@@ -179,6 +179,46 @@ TEST_F(EngravingTest, SelectingAPinSetsTheModeThatItsContentAllows) {
     }
 }
 
+TEST_F(EngravingTest, APinSelectedAfterALockedOneOrOneWithTightBoundsKeepsItsOwnFreedom) {
+    AddPin({.id = "lettora-1", .at = {-0.15f, 0.1f, 0}, .locked = true});
+    LettoraPin& tight = AddPin({.id = "lettora-2", .at = {0.15f, 0.1f, 0}});
+    LettoraPin& free = AddPin({.id = "lettora-0", .at = {0, -0.12f, 0}});
+    // Bounds half as wide as the content allow it half its size.
+    Object& bounds = tight.Owner().AddChild("Bounds");
+    bounds.SetLocalPosition({0.15f, 0.1f, 0});
+    bounds.Add<BoxCollider>().size = {0.1f, 0.1f, 0.02f};
+    tight.movementBounds = bounds.Get<BoxCollider>();
+    EnterMode();
+
+    TapPlane(*Engraving().GetPinById("lettora-1"));
+    ASSERT_EQ(Engraving().currentMode, Mode::Lock);
+    TapPlane(free);
+    EXPECT_EQ(Engraving().currentMode, Mode::Move) << "the lock was the other pin's";
+    EXPECT_TRUE(Exposed("moveButton").IsInteractable());
+
+    TapPlane(tight);
+    TapPlane(free);
+    EXPECT_FLOAT_EQ(free.universalPlanePrefab->LocalScale().x, 1) << "the other pin's bounds do not shrink it";
+}
+
+TEST_F(EngravingTest, LeavingTheModeShowsAgainOnlyWhatItHid) {
+    AddPin({.id = "lettora-0", .at = {0, 0.1f, 0}});
+    Object& memorialToggle = Controller().memorialToggle->Owner();
+    memorialToggle.SetActive(false);
+    EnterMode();
+    EXPECT_FALSE(ScreenTest::Exposed<Object>("actionsPanel").IsActiveSelf());
+    EXPECT_TRUE(ScreenTest::Exposed<Object>("engravingTools").IsActiveSelf());
+
+    Exposed("lettoraExitButton").click();
+    Settle();
+    EXPECT_EQ(Controller().CurrentMode(), ConfiguratorManager::Mode::None);
+    EXPECT_FALSE(ScreenTest::Exposed<Object>("engravingTools").IsActiveSelf());
+    EXPECT_TRUE(ScreenTest::Exposed<Object>("actionsPanel").IsActiveSelf());
+    EXPECT_TRUE(ScreenTest::Exposed<Object>("sidePanel").IsActiveSelf());
+    EXPECT_FALSE(memorialToggle.IsActiveSelf()) << "a company without memorials keeps its toggle hidden";
+    EXPECT_TRUE(Engraving().Pins().empty());
+}
+
 TEST_F(EngravingTest, ThePlusToggleShowsPlusesOnlyOnPlacesWithoutContent) {
     LettoraPin& filled = AddPin({.id = "lettora-0", .at = {0, 0.1f, 0}});
     LettoraPin& empty = AddPin({.id = "lettora-1", .at = {0, -0.12f, 0}, .content = false});
