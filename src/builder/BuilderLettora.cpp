@@ -126,13 +126,13 @@ void Builder::ApplyPlacement(LettoraPin& pin) {
 }
 
 void Builder::ChangeMemorialAddMaterial(int index) {
-    LettoraCache::memorialAddMaterialType = index;
     const auto& lettora = _selectedCompany->CurrentLettoraDescription();
     const auto* entry = lettora ? EntryAt(lettora->AddMaterials, index) : nullptr;
     if (!entry) {
         return Log::Warning(QString("[Builder] Memorial-add material %1 is not in the catalog, which has %2.")
                                 .arg(ToText(index), ToText(lettora ? Count(lettora->AddMaterials) : 0)));
     }
+    LettoraCache::memorialAddMaterialType = index;
     if (!_grave) return;
     for (Renderer* renderer : Renderer::Active()) {
         Object& part = renderer->Owner();
