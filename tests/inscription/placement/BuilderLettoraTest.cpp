@@ -1,5 +1,8 @@
+#include <set>
+
 #include "builder/TinyCompany.h"
 #include "inscription/state/LettoraCache.h"
+#include "inscription/state/LettoraIds.h"
 #include "platform/assets/Material.h"
 #include "platform/assets/ModelTemplate.h"
 #include "platform/assets/Texture.h"
@@ -325,6 +328,8 @@ protected:
 TEST_F(PinOperations, APlusAsksTheEngravingModeForWhatItsSlotHolds) {
     LettoraPin& text = MakePin("lettora-0", Type::Text);
     LettoraPin& photo = MakePin("photoframe-1", Type::PhotoFrame);
+    EXPECT_EQ(text.placeholderText->Text(), "Name");
+    EXPECT_EQ(photo.placeholderText->Text(), "Photo");
     EXPECT_FALSE(text.contextMenu->IsActiveSelf());
     text.plusButton->click();
     photo.plusButton->click();
@@ -387,6 +392,115 @@ TEST_F(PinOperations, APinOfAnotherKindKeepsItsIdAndAPinWithoutTheModeDoesNothin
     pin.EnablePinPlaceholder(false);
     EXPECT_FALSE(pin.uiPlaceholder->IsActiveSelf());
     EXPECT_TRUE(host.calls.isEmpty());
+}
+
+/// What every pin of a model template needs to show its content and to be worked with.
+void CheckPin(LettoraPin& pin, int family, const MaterialPtr& material, const std::string& where) {
+    Object* plane = pin.universalPlanePrefab;
+    ASSERT_TRUE(plane) << where;
+    EXPECT_EQ(plane->layer, Layers::kLettora) << where;
+    EXPECT_FALSE(plane->IsActiveSelf()) << where;
+    const Renderer* renderer = plane->Get<Renderer>();
+    ASSERT_TRUE(renderer && renderer->mesh) << where;
+    // A plane of scale 1 carries the 300 mm canvas.
+    EXPECT_NEAR(renderer->mesh->LocalBounds().Size().x, 0.3f, 1e-4f) << where;
+    EXPECT_TRUE(plane->Get<BoxCollider>()) << where;
+    EXPECT_TRUE(pin.surfaceProjector && pin.outline) << where;
+    EXPECT_EQ(pin.baseLettoraMaterial, material) << where;
+    ASSERT_TRUE(pin.movementBounds) << where;
+    EXPECT_GT(pin.movementBounds->size.x, 0.05f) << where;
+    ASSERT_TRUE(pin.uiPlaceholder) << where;
+    EXPECT_TRUE(pin.uiPlaceholder->Get<Image>() && pin.plusButton && pin.placeholderText) << where;
+    if (family == 1) {
+        ASSERT_TRUE(pin.contextMenu) << where;
+        EXPECT_TRUE(pin.contextMenu->Child("Text") && pin.contextMenu->Child("Ornament")) << where;
+    }
+}
+
+using SamplePins = SceneTest;
+
+TEST_F(SamplePins, EveryModelsPinsHavePlanesBoundsAndIdsOfTheirOwnAndTheSamplesUseEverySlot) {
+    const CompanyContent content = LoadSampleCompany();
+    CompanyScriptableObject& company = content.selectedCompany->CurrentCompany();
+    const auto& lettora = content.selectedCompany->CurrentLettoraDescription();
+    ASSERT_TRUE(lettora && lettora->lettoraMaterial);
+    const QStringList slots =
+        LettoraIds::AllSupportedTextSlots + LettoraIds::AllOrnamentSlots + LettoraIds::AllPhotoframeSlots;
+    std::set<QString> used;
+    bool locked = false, keptOnGrave = false, variant = false, gridOverride = false;
+
+    const auto check = [&](const TemplatePtr& model) {
+        std::set<QString> ids;
+        Object* root = model ? model->Root() : nullptr;
+        if (!root) return ids;
+        gridOverride = gridOverride || root->control("LettoraGridOverride");
+        for (LettoraPin* pin : root->GetAllInChildren<LettoraPin>(Search::IncludeInactive)) {
+            const std::string where = (root->name + " " + pin->pinId).toStdString();
+            EXPECT_TRUE(slots.contains(pin->pinId)) << where;
+            EXPECT_TRUE(ids.insert(pin->pinId).second) << where;
+            const int family = LettoraIds::OrnamentSlot(pin->pinId) >= 0     ? 1
+                               : LettoraIds::PhotoframeSlot(pin->pinId) >= 0 ? 2
+                                                                             : 0;
+            EXPECT_EQ(int(pin->ContentType), family) << where;
+            CheckPin(*pin, family, lettora->lettoraMaterial, where);
+            locked = locked || pin->manipulationIsLocked;
+            keptOnGrave = keptOnGrave || pin->forceUseGraveToSavePosition;
+            variant = variant || pin->useVariantPlacementData;
+        }
+        used.insert(ids.begin(), ids.end());
+        return ids;
+    };
+
+    for (int kind : {kSingleGrave, kDoubleGrave, kUrnGrave}) {
+        std::set<QString> onMemorials;
+        for (bool alternative : {false, true}) {
+            for (const auto& memorial : company.MemorialsFor(kind, alternative)) {
+                for (const TemplatePtr& model : {memorial->Memorial, memorial->memorialVariant}) {
+                    if (!model) continue;
+                    const auto ids = check(model);
+                    EXPECT_FALSE(ids.empty()) << memorial->Label.toStdString();
+                    onMemorials.insert(ids.begin(), ids.end());
+                }
+            }
+        }
+        // A grave's own pins must not meet the pins of a memorial that stands on it.
+        for (const auto& grave : company.Graves(kind)) {
+            const auto ids = check(grave->Grave);
+            if (!grave->Grave->Root()->FindByTag(Tags::kPinMemorial, Search::IncludeInactive)) continue;
+            for (const QString& id : ids)
+                EXPECT_FALSE(onMemorials.contains(id)) << (grave->Label + " " + id).toStdString();
+        }
+    }
+    EXPECT_EQ(used, std::set<QString>(slots.begin(), slots.end()));
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(keptOnGrave);
+    EXPECT_TRUE(variant);
+    EXPECT_TRUE(gridOverride);
+    EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join('\n').toStdString();
+}
+
+TEST_F(SamplePins, ThePhotoFramesOfTheCatalogHaveModelsAndBetweenThemEveryKindOfSizing) {
+    const auto lettora = LoadSampleCompany().selectedCompany->CurrentLettoraDescription();
+    ASSERT_GE(lettora->PhotoFrames.size(), 4u);
+    EXPECT_GE(lettora->LettoraOrnaments.size(), 8u);
+    int locked = 0, snapping = 0, coloured = 0;
+    for (const auto& frame : lettora->PhotoFrames) {
+        ASSERT_TRUE(frame.photoFrame && frame.photoFrame->Root()) << frame.Label.toStdString();
+        const auto* rim = frame.photoFrame->Root()->GetInChildren<Renderer>(Search::IncludeInactive);
+        ASSERT_TRUE(rim && rim->mesh) << frame.Label.toStdString();
+        // A frame on a plane of scale 1 is as large as the catalog says.
+        const Vec3 size = rim->mesh->LocalBounds().Size();
+        EXPECT_NEAR(size.x * 100, frame.actualRealWidth, 0.05f) << frame.Label.toStdString();
+        EXPECT_NEAR(size.y * 100, frame.actualRealHeight, 0.05f) << frame.Label.toStdString();
+        if (frame.useSnapScaling) EXPECT_FALSE(frame.sizeSteps.empty()) << frame.Label.toStdString();
+        locked += frame.scaleLock, snapping += frame.useSnapScaling, coloured += frame.useNunaryColor;
+        const bool paintable = frame.photoFrame->Root()->Find(
+            Search::IncludeInactive, [](Object& part) { return part.layer == Layers::kNonary; });
+        EXPECT_EQ(paintable, frame.useNunaryColor) << frame.Label.toStdString();
+    }
+    EXPECT_GT(locked, 0);
+    EXPECT_GT(snapping, 0);
+    EXPECT_GT(coloured, 0);
 }
 
 }  // namespace
