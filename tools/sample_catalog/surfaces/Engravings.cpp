@@ -30,6 +30,7 @@ void Cross(QPainter& painter, float side) {
     QPainterPath cross;
     cross.addRoundedRect(QRectF(side / 2 - bar / 2, side * 0.08, bar, side * 0.84), bar * 0.2, bar * 0.2);
     cross.addRoundedRect(QRectF(side * 0.24, side * 0.28 - bar / 2, side * 0.52, bar), bar * 0.2, bar * 0.2);
+    cross.setFillRule(Qt::WindingFill);
     painter.drawPath(cross.simplified());
 }
 
@@ -93,6 +94,7 @@ void Dagger(QPainter& painter, float side) {
     QPainterPath cross;
     cross.addRect(QRectF(side / 2 - bar / 2, side * 0.06, bar, side * 0.88));
     cross.addRect(QRectF(side * 0.24, side * 0.3 - bar / 2, side * 0.52, bar));
+    cross.setFillRule(Qt::WindingFill);
     painter.drawPath(cross.simplified());
 }
 
