@@ -7,9 +7,12 @@
 #include "platform/assets/ModelTemplate.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Fields.h"
 
 namespace velmora {
 namespace {
+
+using namespace std::string_view_literals;
 
 using Type = LettoraPin::PinContentType;
 
@@ -417,6 +420,18 @@ void CheckPin(LettoraPin& pin, int family, const MaterialPtr& material, const st
     }
 }
 
+/// A component that gives the inscription grid its area.
+bool HasGridOverride(Object& root) {
+    for (Component* component : root.GetAllInChildren<Component>(Search::IncludeInactive)) {
+        Fields fields;
+        component->Describe(fields);
+        if (std::ranges::any_of(fields.list,
+                                [](const Fields::Field& field) { return field.name == "spaceCollider"sv; }))
+            return true;
+    }
+    return false;
+}
+
 using SamplePins = SceneTest;
 
 TEST_F(SamplePins, EveryModelsPinsHavePlanesBoundsAndIdsOfTheirOwnAndTheSamplesUseEverySlot) {
@@ -433,7 +448,7 @@ TEST_F(SamplePins, EveryModelsPinsHavePlanesBoundsAndIdsOfTheirOwnAndTheSamplesU
         std::set<QString> ids;
         Object* root = model ? model->Root() : nullptr;
         if (!root) return ids;
-        gridOverride = gridOverride || root->control("LettoraGridOverride");
+        gridOverride = gridOverride || HasGridOverride(*root);
         for (LettoraPin* pin : root->GetAllInChildren<LettoraPin>(Search::IncludeInactive)) {
             const std::string where = (root->name + " " + pin->pinId).toStdString();
             EXPECT_TRUE(slots.contains(pin->pinId)) << where;

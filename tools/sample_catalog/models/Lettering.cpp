@@ -161,10 +161,11 @@ void AddLettering(Node& model, const std::vector<LetteringArea>& areas, const st
 }
 
 void AddGridOverride(Node& model, const LetteringArea& area, const std::vector<std::string>& surfaces) {
-    const Hit centre = FaceAt(model, area, (area.min + area.max) / 2.f, surfaces);
+    // The grid stands on the middle of the area's lower edge.
+    const Hit foot = FaceAt(model, area, {(area.min.x + area.max.x) / 2, area.min.y}, surfaces);
     const vec2 size = area.max - area.min;
-    model.Add({.name = "LettoraGrid", .position = centre.point, .rotation = Facing(centre.normal, area.lying)})
-        .With("BoxCollider", {{"center", {0, 0, 0}}, {"size", {size.x, size.y, 0.002}}})
+    model.Add({.name = "LettoraGrid", .position = foot.point, .rotation = Facing(foot.normal, area.lying)})
+        .With("BoxCollider", {{"center", {0, size.y / 2, 0}}, {"size", {size.x, size.y, 0.002}}})
         .With("LettoraGridOverride", {{"spaceCollider", "LettoraGrid"}});
 }
 

@@ -35,7 +35,8 @@ struct LetteringArea {
 void AddLettering(Node& model, const std::vector<LetteringArea>& areas, const std::vector<PinSpot>& pins,
                   const std::vector<std::string>& surfaces);
 
-/// Marks the area that the inscription grid covers on a model without a memorial.
+/// Marks the area that the inscription grid covers on a model without a memorial: its node stands on the middle of
+/// the area's lower edge, facing out of the face, and its box covers the area.
 void AddGridOverride(Node& model, const LetteringArea& area, const std::vector<std::string>& surfaces);
 
 /// The model of a photo frame, `size` wide and high in metres, that stands on an inscription plane. With `metal` its
