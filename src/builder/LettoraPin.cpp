@@ -92,13 +92,12 @@ void LettoraPin::CreateNewPhotoframeFieldOnPin() {
 }
 
 void LettoraPin::CreateNewOrnamentFiledOnPin() {
+    // Outside the engraving mode a plus has nothing to offer.
     LettoraPinHost* host = LettoraPinHost::Current;
-    if (!IsOrnamentSlot(_originalPinId)) {
-        if (host) host->OnButtonLettoraOrnamentExternal(pinId);
-        return;
-    }
+    if (!host) return;
+    if (!IsOrnamentSlot(_originalPinId)) return host->OnButtonLettoraOrnamentExternal(pinId);
     if (!contextMenu) return Log::Warning("[LettoraPin] Context menu missing: " + _originalPinId);
-    if (host) host->RegisterPlusClick(*this);
+    host->RegisterPlusClick(*this);
     contextMenu->SetActive(!contextMenu->IsActiveSelf());
 }
 

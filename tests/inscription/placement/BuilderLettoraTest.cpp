@@ -390,8 +390,11 @@ TEST_F(PinOperations, APinOfAnotherKindKeepsItsIdAndAPinWithoutTheModeDoesNothin
     EXPECT_EQ(pin.pinId, "lettora-2");
     EXPECT_TRUE(host.calls.isEmpty());
 
+    LettoraPin& ornament = MakePin("ornament-0", Type::Ornament);
     LettoraPinHost::Current = nullptr;
     pin.plusButton->click();
+    ornament.plusButton->click();
+    EXPECT_FALSE(ornament.IsContextMenuOpen());
     pin.EnablePinPlaceholder(false);
     EXPECT_FALSE(pin.uiPlaceholder->IsActiveSelf());
     EXPECT_TRUE(host.calls.isEmpty());
