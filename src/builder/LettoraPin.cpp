@@ -18,9 +18,23 @@ Button* EntryButton(Object& menu, const QString& name) {
 
 }  // namespace
 
+void LettoraPin::TakeTemplate() {
+    if (_originalPinId.isEmpty()) {
+        _originalPinId = pinId;
+        _originalDefaultLocalScale = defaultLocalScale;
+    }
+    if (Object* plane = universalPlanePrefab) {
+        _collider = plane->Get<Collider>();
+        _renderer = plane->Get<Renderer>();
+    }
+}
+
 bool LettoraPin::IsContextMenuOpen() const { return contextMenu && contextMenu->IsActiveInHierarchy(); }
 
-BoxCollider* LettoraPin::UniversalPlaneCollider() const { return dynamic_cast<BoxCollider*>(_collider.Get()); }
+BoxCollider* LettoraPin::UniversalPlaneCollider() const {
+    if (Collider* collider = _collider) return dynamic_cast<BoxCollider*>(collider);
+    return universalPlanePrefab ? universalPlanePrefab->Get<BoxCollider>() : nullptr;
+}
 
 void LettoraPin::Describe(Fields& fields) {
     fields("pinId", pinId);
@@ -46,12 +60,7 @@ void LettoraPin::Describe(Fields& fields) {
 }
 
 void LettoraPin::Awake() {
-    _originalPinId = pinId;
-    _originalDefaultLocalScale = defaultLocalScale;
-    if (Object* plane = universalPlanePrefab) {
-        _collider = plane->Get<Collider>();
-        _renderer = plane->Get<Renderer>();
-    }
+    TakeTemplate();
     // The bounds only give the box that the content stays in; nothing should hit them.
     if (movementBounds) movementBounds->SetEnabled(false);
     if (placeholderText) {
@@ -62,6 +71,8 @@ void LettoraPin::Awake() {
 }
 
 void LettoraPin::Start() {
+    // A pin that was made in code may have been given its fields only after it woke.
+    if (_originalPinId.isEmpty() || !_collider || !_renderer) TakeTemplate();
     if (plusButton) {
         // What the plus offers depends on the slot, and an ornament slot may be showing its text just now.
         plusButton->onClick.Subscribe(*this, [this] {

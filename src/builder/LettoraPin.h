@@ -92,6 +92,9 @@ protected:
     void Start() override;
 
 private:
+    /// The id, scale and plane components as the template gave them.
+    void TakeTemplate();
+
     Ref<Collider> _collider;
     Ref<Renderer> _renderer;
     QString _originalPinId;

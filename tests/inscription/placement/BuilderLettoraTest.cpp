@@ -380,6 +380,24 @@ TEST_F(PinOperations, AnOrnamentSlotChoosesBetweenItsTextAndItsOrnament) {
     EXPECT_EQ(pin.pinId, "ornament-1");
 }
 
+TEST_F(PinOperations, APinGivenItsFieldsAfterItWokeTakesThemBeforeItsFirstFrame) {
+    Object& object = Root().AddChild("Late");
+    auto& pin = object.Add<LettoraPin>();
+    pin.pinId = "ornament-2";
+    pin.defaultLocalScale = Vec3(0.5f);
+    Object& plane = object.AddChild("Plane");
+    plane.Add<BoxCollider>();
+    pin.universalPlanePrefab = plane;
+    EXPECT_EQ(pin.UniversalPlaneCollider(), plane.Get<BoxCollider>());
+    StepFrame();
+    EXPECT_EQ(pin.OriginalPinId(), "ornament-2");
+    pin.SelectTextFromContextMenu();
+    EXPECT_EQ(pin.pinId, "lettora-6");
+    pin.ResetOptionalTextPinToDefault();
+    EXPECT_EQ(pin.pinId, "ornament-2");
+    EXPECT_THAT(pin.defaultLocalScale, IsAt(0.5f, 0.5f, 0.5f));
+}
+
 TEST_F(PinOperations, APinOfAnotherKindKeepsItsIdAndAPinWithoutTheModeDoesNothing) {
     LettoraPin& pin = MakePin("lettora-2", Type::Text);
     pin.SelectTextFromContextMenu();
