@@ -272,11 +272,24 @@ bool Write(const QImage& image, const QDir& folder, const QString& name) {
     return false;
 }
 
+/// The picture of a list entry: the drawing in the colour of dark stone, so that it shows on a light card. A drawing
+/// that has colours of its own keeps them.
+QImage Icon(const QImage& mask, bool ownColours) {
+    QImage icon = mask.scaled(256, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (ownColours) return icon;
+    QPainter painter(&icon);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(icon.rect(), QColor(58, 56, 54));
+    return icon;
+}
+
 bool SaveDrawing(const QDir& folder, const QString& name, int side, const Draw& draw) {
     const QImage mask = Mask(side, draw);
     const int passes = side / 64;
+    const bool listed = name.startsWith("ornament_") || name.startsWith("photoframe_");
     return Write(mask, folder, name + "_albedo") &&
-           Write(NormalMap(Relief(mask, passes), side, side / 16.f), folder, name + "_normal");
+           Write(NormalMap(Relief(mask, passes), side, side / 16.f), folder, name + "_normal") &&
+           (!listed || Write(Icon(mask, name.startsWith("photoframe_")), folder, name + "_icon"));
 }
 
 }  // namespace
