@@ -16,7 +16,7 @@ using namespace std::string_view_literals;
 
 using Type = LettoraPin::PinContentType;
 
-struct PinSpec {
+struct PinSetup {
     QString id;
     Type type = Type::Text;
     float scale = 1;
@@ -34,15 +34,15 @@ MeshPtr Quad() {
 TexturePtr Map() { return Texture::FromImage(QImage(4, 4, QImage::Format_ARGB32), {}); }
 
 /// A pin as a model template has it: the pin, its hidden plane and its placeholder.
-void AddPin(Object& parent, const PinSpec& spec, const MaterialPtr& base) {
-    Object& object = parent.AddChild("Pin_" + spec.id);
+void AddPin(Object& parent, const PinSetup& setup, const MaterialPtr& base) {
+    Object& object = parent.AddChild("Pin_" + setup.id);
     object.SetLocalPosition({0, 0.5f, 0.051f});
     auto& pin = object.Add<LettoraPin>();
-    pin.pinId = spec.id;
-    pin.ContentType = spec.type;
-    pin.defaultLocalScale = Vec3(spec.scale);
-    pin.forceUseGraveToSavePosition = spec.onGrave;
-    pin.useVariantPlacementData = spec.variant;
+    pin.pinId = setup.id;
+    pin.ContentType = setup.type;
+    pin.defaultLocalScale = Vec3(setup.scale);
+    pin.forceUseGraveToSavePosition = setup.onGrave;
+    pin.useVariantPlacementData = setup.variant;
     pin.baseLettoraMaterial = base;
 
     Object& plane = object.AddChild("Plane");
@@ -57,11 +57,11 @@ void AddPin(Object& parent, const PinSpec& spec, const MaterialPtr& base) {
     pin.uiPlaceholder->SetActive(false);
 }
 
-TemplatePtr PinnedMemorial(const QString& name, const std::vector<PinSpec>& pins, const MaterialPtr& base) {
+TemplatePtr PinnedMemorial(const QString& name, const std::vector<PinSetup>& pins, const MaterialPtr& base) {
     auto root = std::make_unique<Object>(name);
     const TemplatePtr plain = TinyMemorial(name);
     root->Instantiate(*plain->Root()->Child("Stone"));
-    for (const PinSpec& spec : pins) AddPin(*root, spec, base);
+    for (const PinSetup& setup : pins) AddPin(*root, setup, base);
     return Template(std::move(root));
 }
 
@@ -102,10 +102,10 @@ protected:
             metal.material = std::make_shared<Material>();
             metal.material->name = name;
         }
-        const std::vector<PinSpec> pins{{"lettora-0"},
-                                        {"lettora-1", Type::Text, 1, true},
-                                        {"ornament-1", Type::Ornament, 0.5f},
-                                        {"photoframe-0", Type::PhotoFrame}};
+        const std::vector<PinSetup> pins{{"lettora-0"},
+                                         {"lettora-1", Type::Text, 1, true},
+                                         {"ornament-1", Type::Ornament, 0.5f},
+                                         {"photoframe-0", Type::PhotoFrame}};
         lists.memorials[kSingleGrave] = {MemorialRecord("First", PinnedMemorial("First", pins, base)),
                                          MemorialRecord("Second", PinnedMemorial("Second", pins, base))};
     }
