@@ -184,7 +184,7 @@ void WriteSingles(const ModelFolder& folder) {
                       {Face({-0.3f, 0.05f}, {0.3f, 0.56f})},
                       Column(0.03f, 0.44f, 0.14f) + std::vector<PinSpot>{{"ornament-0", {-0.2f, 0.62f}}}),
              Lettered(Heart("Dachstein", {0.66f, 0.72f}, 0.1f), {Face({-0.2f, 0.16f}, {0.2f, 0.6f})},
-                      Column(0, 0.47f, 0.27f) + std::vector<PinSpot>{{"ornament-0", {0, 0.555f}}}),
+                      Column(0, 0.44f, 0.25f) + std::vector<PinSpot>{{"ornament-0", {0, 0.56f}}}),
              Lettered(CrossOnTablet(), {Face({-0.2f, 0.05f}, {0.2f, 0.45f})}, Column(0, 0.36f, 0.12f)),
              Lettered(
                  OpenBook("Fatra", {0.68f, 0.5f}, 10),
@@ -258,8 +258,8 @@ void WriteUrns(const ModelFolder& folder) {
                        {"lettora-0", {0, 0.28f}},
                        {"lettora-1", {0, 0.2f}},
                        {"ornament-1", {0, 0.08f}}}),
-             Lettered(Heart("Tatra", {0.46f, 0.5f}, 0.07f), {Face({-0.14f, 0.12f}, {0.14f, 0.42f})},
-                      {{"lettora-0", {0, 0.32f}}, {"lettora-1", {0, 0.25f}}, {"ornament-0", {0, 0.39f}}}),
+             Lettered(Heart("Tatra", {0.46f, 0.5f}, 0.07f), {Face({-0.15f, 0.1f}, {0.15f, 0.46f})},
+                      {{"lettora-0", {0, 0.25f}}, {"lettora-1", {0, 0.18f}}, {"ornament-0", {0, 0.38f}}}),
              Lettered(
                  OpenBook("Untersberg", {0.46f, 0.33f}, 9),
                  {Face({-0.2f, 0.04f}, {-0.02f, 0.28f}, "PageLeft"), Face({0.02f, 0.04f}, {0.2f, 0.28f}, "PageRight")},
