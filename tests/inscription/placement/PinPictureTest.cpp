@@ -40,6 +40,7 @@ TEST(PinPicture, ALayoutStandsOnTheMemorialAsItWasDrawnAtItsTrueSize) {
     LettoraBlock& block = lettora->SetActiveBlock("lettora-0");
     block.FinalAlbedo = Texture::FromImage(layout, {});
     block.FinalNormal = Texture::FromImage(flat, {.linear = true});
+    block.totalFieldsWidth = block.totalFieldsHeight = 2048;
     Builder& builder = *Builder::Instance;
     builder.ChangeMemorial(Builder::MemorialType2);
 
