@@ -1,5 +1,6 @@
 #include "builder/ModelComponents.h"
 
+#include "builder/LettoraGridOverride.h"
 #include "builder/LettoraPin.h"
 #include "builder/PartHandler.h"
 #include "builder/TextureHelpers.h"
@@ -28,6 +29,7 @@ ComponentRegistry ModelComponents() {
     // The plus and the label of an empty inscription pin.
     registry.Register<Button>("Button");
     registry.Register<Label>("Label");
+    registry.Register<LettoraGridOverride>("LettoraGridOverride");
     return registry;
 }
 
