@@ -177,4 +177,19 @@ float SnapToFrameSize(float scale, const LettoraPin& pin, const CompanyLettoraDe
     return nearestScale;
 }
 
+GridHole GridHoleFor(const Object& grid, const BoxCollider& planeCollider, float feather) {
+    const Object& plane = planeCollider.Owner();
+    const float f = std::max(feather, 1e-4f);
+    // The feather is meant on the stone; the rectangle's own sides scale with the plane.
+    const Vec3 right = grid.InverseTransformVector(plane.TransformVector(kRight * planeCollider.size.x));
+    const Vec3 up = grid.InverseTransformVector(plane.TransformVector(kUp * planeCollider.size.y));
+    const Vec3 centre = grid.InverseTransformPoint(plane.TransformPoint(planeCollider.center));
+    const Vec3 gridScale = glm::max(glm::abs(grid.LossyScale()), Vec3(1e-6f));
+    const Vec2 inner{glm::length(Vec2(right)), glm::length(Vec2(up))};
+    const Vec2 outer = inner + 2.0f * f / Vec2(gridScale);
+    const Vec2 axis = inner.x > 1e-9f ? Vec2(right) / inner.x : Vec2(1, 0);
+    return {{centre.x, centre.y, outer.x * 0.5f, outer.y * 0.5f},
+            {axis.x, axis.y, inner.x / outer.x, inner.y / outer.y}};
+}
+
 }  // namespace velmora

@@ -53,4 +53,14 @@ float DraggedScale(float startScale, Vec3 pivot, Vec3 start, Vec3 now, float sen
 /// scale is returned as it is.
 float SnapToFrameSize(float scale, const LettoraPin& pin, const CompanyLettoraDescriptionSO* catalog);
 
+/// Where one inscription plane is cut out of the grid, in the grid mesh's own space: the centre and the outer half
+/// size, the turn as cosine and sine, and the share of the outer half size that is cut out wholly.
+struct GridHole {
+    Vec4 rectangle{0, 0, 0, 0};
+    Vec4 turn{1, 0, 1, 1};
+};
+
+/// The plane's content rectangle grown by the feather on every side, seen from the grid.
+GridHole GridHoleFor(const Object& grid, const BoxCollider& planeCollider, float feather);
+
 }  // namespace velmora

@@ -1,4 +1,5 @@
 #include "catalog/ModelContract.h"
+#include "inscription/placement/PlacementRules.h"
 #include "support/Pins.h"
 #include "support/Support.h"
 
@@ -206,6 +207,25 @@ TEST_F(SurfaceProjection, PlanesOfOneTemplateBendEachOnItsOwn) {
     EXPECT_NE(near.renderer.mesh, far.renderer.mesh);
     EXPECT_THAT(near.WorldVertices()[220].z, FloatNear(kOffset, 1e-5f));
     EXPECT_THAT(far.WorldVertices()[220].z, FloatNear(0.5f, 1e-6f));
+}
+
+TEST_F(SurfaceProjection, TheGridIsClearOverEachPlaneAndTwoCentimetresAround) {
+    // The grid lies 2 mm in front of the stone and 5 cm left of the pin; the plane's content is 0.2 x 0.1, scaled by
+    // 0.5 and turned by 30°.
+    Object& grid = Root().AddChild("Grid");
+    grid.SetPosition({-0.05f, 0, 0.002f});
+    PinPlane& pin = MakePin();
+    pin.plane.SetLocalEulerAngles({0, 0, 30});
+    pin.plane.SetLocalScale(Vec3(0.5f));
+    const GridHole hole = GridHoleFor(grid, pin.content, 0.02f);
+    EXPECT_THAT(Vec3(hole.rectangle), IsAt(0.05f, 0, 0.07f));
+    EXPECT_THAT(hole.rectangle.w, FloatNear(0.045f, 1e-6f));
+    EXPECT_THAT(Vec3(hole.turn), IsAt(std::cos(glm::radians(30.0f)), std::sin(glm::radians(30.0f)), 0.1f / 0.14f));
+    EXPECT_THAT(hole.turn.w, FloatNear(0.05f / 0.09f, 1e-6f));
+
+    // A scaled grid measures the feather in its own units.
+    grid.SetLocalScale(Vec3(2));
+    EXPECT_THAT(GridHoleFor(grid, pin.content, 0.02f).rectangle.z, FloatNear(0.035f, 1e-6f));
 }
 
 }  // namespace
