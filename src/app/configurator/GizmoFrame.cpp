@@ -1,4 +1,4 @@
-#include "inscription/placement/GizmoFrame.h"
+#include "app/configurator/GizmoFrame.h"
 
 #include "platform/render/Camera.h"
 #include "platform/scene/Runtime.h"
