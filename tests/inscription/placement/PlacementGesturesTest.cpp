@@ -73,6 +73,27 @@ TEST_F(Clamping, TheLargestScaleFillsTheTighterSideOfTheBounds) {
     EXPECT_EQ(MaxScaleInBounds(pin.plane, pin.content, pin.bounds), std::numeric_limits<float>::infinity());
 }
 
+TEST_F(Clamping, TheOutlineFramesTheContentBoxJustInFrontOfItAndFollowsItsSize) {
+    LettoraOutline& outline = pin.plane.Add<LettoraOutline>();
+    StepFrame();
+    EXPECT_FALSE(outline.IsShown());
+    outline.Show();
+    EXPECT_TRUE(outline.IsShown());
+    const Object& line = *pin.plane.Child("Outline");
+    const auto frame = [&] { return line.Get<Renderer>()->mesh->LocalBounds(); };
+    EXPECT_THAT(frame().Min(), IsAt(-0.1f, -0.05f, 0.001f));
+    EXPECT_THAT(frame().Max(), IsAt(0.1f, 0.05f, 0.001f));
+
+    // A new layout resizes the box.
+    pin.content.center = {0.01f, 0, 0};
+    pin.content.size = {0.3f, 0.12f, 0.001f};
+    StepFrame();
+    EXPECT_THAT(frame().Min(), IsAt(-0.14f, -0.06f, 0.001f));
+    EXPECT_THAT(frame().Max(), IsAt(0.16f, 0.06f, 0.001f));
+    outline.Hide();
+    EXPECT_FALSE(outline.IsShown());
+}
+
 TEST(ScaleClamp, BelowTheMinimumGivesTheMinimumElseAboveTheMaximumTheMaximum) {
     struct Case {
         float scale, min, max, clamped;
