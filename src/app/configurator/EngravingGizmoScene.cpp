@@ -28,17 +28,6 @@ Object& Gizmo(Scene& scene, LettoraPlacementManager& manager) {
     return gizmo;
 }
 
-MaterialPtr GridMaterial() {
-    auto material = std::make_shared<Material>();
-    material->name = "Inscription grid";
-    material->shader = "Grid";
-    // Light on dark stone and dark on light stone alike: a pale line with a soft alpha.
-    material->Set("_Color", Color{0.96f, 0.94f, 0.9f, 0.55f});
-    // Centimetres, a strong line every ten, 0.4 mm lines, and a ruler band of 2 cm.
-    material->Set("_GridCell", Vec4(0.01f, 10, 0.0004f, 0.02f));
-    return material;
-}
-
 Hints_Manager& GridHints(Scene& scene) {
     if (auto* hints = scene.Root().GetInChildren<Hints_Manager>(Search::IncludeInactive)) return *hints;
     auto& hints = scene.Root().AddChild("Hints_Manager").Add<Hints_Manager>();
@@ -55,7 +44,7 @@ void Grid(Scene& scene, LettoraPlacementManager& manager) {
     grid.SetActive(false);
     Renderer& renderer = grid.Add<Renderer>();
     renderer.castShadows = false;
-    renderer.SetSharedMaterial(GridMaterial());
+    renderer.SetSharedMaterial(LettoraGridMaterial());
     MeshData square;
     square.vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
     square.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

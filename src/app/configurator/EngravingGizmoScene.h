@@ -10,4 +10,7 @@ namespace velmora {
 /// none. EngravingOverlay.qml draws the frame and its handles from the exposed "gizmoFrame".
 void AddEngravingGizmo(Scene& scene, LettoraPlacementManager& manager);
 
+/// The look of the measuring grid: pale centimetre lines, stronger every ten, and a ruler along two edges.
+MaterialPtr LettoraGridMaterial();
+
 }  // namespace velmora

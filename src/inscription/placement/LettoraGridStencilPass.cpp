@@ -7,10 +7,11 @@
 namespace velmora {
 namespace {
 
+/// Standing on the middle of its lower edge, where the grid is placed at the memorial's foot.
 MeshPtr Rectangle(Vec2 size) {
-    const Vec2 h = size * 0.5f;
+    const float h = size.x * 0.5f;
     MeshData data;
-    data.vertices = {{-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}};
+    data.vertices = {{-h, 0, 0}, {h, 0, 0}, {h, size.y, 0}, {-h, size.y, 0}};
     data.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     data.triangles = {0, 1, 2, 0, 2, 3};
     return std::make_shared<Mesh>(std::move(data));
@@ -45,7 +46,7 @@ void LettoraGridStencilPass::FitToArea(Renderer& renderer) {
     if (area == area_ || area.x <= 0 || area.y <= 0) return;
     area_ = area;
     renderer.mesh = Rectangle(area);
-    renderer.propertyBlock.Set("_GridArea", Vec4(-area * 0.5f, 0, 0));
+    renderer.propertyBlock.Set("_GridArea", Vec4(-area.x * 0.5f, 0, area.x, area.y));
 }
 
 }  // namespace velmora

@@ -2,8 +2,13 @@
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 
+#include "app/configurator/EngravingGizmoScene.h"
 #include "app/configurator/GizmoFrame.h"
 #include "catalog/ModelContract.h"
+#include "configurator/Hints_Manager.h"
+#include "inscription/placement/PlacementRules.h"
+#include "platform/input/Orbit.h"
+#include "platform/render/Camera.h"
 #include "support/Designs.h"
 #include "support/Journey.h"
 #include "support/Pins.h"
@@ -15,9 +20,9 @@ namespace {
 class EngravingOverlay : public testing::Test {
 protected:
     EngravingOverlay() {
-        Builder& builder = EnterDesign(journey.Company(), kSingleGrave);
+        builder = &EnterDesign(journey.Company(), kSingleGrave);
         journey.Wait(0.5f);
-        const Object* memorialPin = builder.dummyPin;
+        const Object* memorialPin = builder->dummyPin;
         if (!memorialPin) throw std::runtime_error("The sample's first grave shows no memorial.");
 
         pin.emplace(Runtime::Get().ActiveScene().Root());
@@ -57,9 +62,33 @@ protected:
         journey.Wait(0.1f);
     }
 
+    /// The grid on the memorial's face, clear of the plane, as the engraving mode shows it.
+    void ShowGrid(Builder& builder) {
+        Object& root = Runtime::Get().ActiveScene().Root();
+        Object& grid = root.AddChild("LettoraGrid");
+        Renderer& renderer = grid.Add<Renderer>();
+        renderer.SetSharedMaterial(LettoraGridMaterial());
+        auto& hints = root.AddChild("Hints_Manager").Add<Hints_Manager>();
+        hints.lettoraGrid = grid;
+        hints.graveInstancesParent = builder._parent;
+        hints.gridSurfaceMask = ~LayerMask{Layers::kLettora, Layers::kBackSnap};
+        hints.SetLettoraGrid();
+        const Vec2 area{hints.MemorialWidth(), hints.MemorialHeight()};
+        MeshData sheet;
+        sheet.vertices = {{-area.x / 2, 0, 0}, {area.x / 2, 0, 0}, {area.x / 2, area.y, 0}, {-area.x / 2, area.y, 0}};
+        sheet.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        sheet.triangles = {0, 1, 2, 0, 2, 3};
+        renderer.mesh = std::make_shared<Mesh>(std::move(sheet));
+        renderer.propertyBlock.Set("_GridArea", Vec4(-area.x / 2, 0, area.x, area.y));
+        const GridHole hole = GridHoleFor(grid, pin->content, 0.02f);
+        renderer.propertyBlock.Set("_Hole0", hole.rectangle);
+        renderer.propertyBlock.Set("_HoleTurn0", hole.turn);
+    }
+
     QString SizeLabel() { return journey.Find("engravingSize")->property("text").toString(); }
 
     Journey journey{"engraving_overlay", kTablet};
+    Builder* builder = nullptr;
     QQmlPropertyMap screen;
     std::optional<PinPlane> pin;
     GizmoFrame* frame = nullptr;
@@ -82,6 +111,12 @@ TEST_F(EngravingOverlay, FramesTheContentOnTheStoneWithTheSizeThatIsCut) {
     Frame();
     EXPECT_EQ(SizeLabel(), "120 × 60 mm");
     journey.Shot("scaled");
+
+    ShowGrid(*builder);
+    // From the front and closer, as the inscription is looked at.
+    Camera::Main()->Owner().Get<OrbitCamera>()->JumpTo({0, 8, 1.4f});
+    journey.Wait(0.1f);
+    journey.Shot("grid");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // A measuring grid on the mesh's own x and y, in metres from its lower left corner, with a ruler along its left and
-// lower edges. Up to six turned rectangles are cut out of it, each with a soft border.
+// upper edges. Up to six turned rectangles are cut out of it, each with a soft border.
 //
 // cell: the spacing of the fine lines, the number of fine cells between strong lines, the line width, the ruler's
-// breadth (none at 0). area: the lower left corner. holeN: centre and outer half size; turnN: cosine and sine of the
-// rectangle's turn, and the share of the outer half size that is cut out wholly.
+// breadth (none at 0). area: the lower left corner, and the width and height (the ruler on the upper edge needs it).
+// holeN: centre and outer half size; turnN: cosine and sine of the rectangle's turn, and the share of the outer half
+// size that is cut out wholly.
 VARYING vec2 local;
 
 // How much of a line of the given half width, every spacing along p, covers this pixel; thinner than a pixel it fades
@@ -47,8 +48,8 @@ void MAIN()
     float strong = lines(p, cell.x * max(cell.y, 1.0), halfWidth * 1.6);
     float alpha = max(fine * 0.45, strong);
     if (cell.w > 0.0) {
-        alpha = max(alpha, tick(p.y, p.x, cell.w, halfWidth * 1.4));
-        alpha = max(alpha, tick(p.x, p.y, cell.w, halfWidth * 1.4));
+        alpha = max(alpha, tick(area.w - p.y, p.x, cell.w, halfWidth * 1.4));
+        if (area.w > 0.0) alpha = max(alpha, tick(p.x, area.w - p.y, cell.w, halfWidth * 1.4));
     }
     float keep = cutOut(local, hole0, turn0) * cutOut(local, hole1, turn1) * cutOut(local, hole2, turn2) *
                  cutOut(local, hole3, turn3) * cutOut(local, hole4, turn4) * cutOut(local, hole5, turn5);

@@ -76,7 +76,7 @@ void MaterialMirror::Show(const Material* material, const PropertyBlock& overrid
 void MaterialMirror::ShowGrid(const std::function<Vec4(const QString&, Vec4)>& read) {
     // A centimetre grid with a strong line every ten, on a metre square about the mesh's origin.
     Send("cell", grid_[0], read("_GridCell", {0.01f, 10, 0.0005f, 0}));
-    Send("area", grid_[1], read("_GridArea", {-0.5f, -0.5f, 0, 0}));
+    Send("area", grid_[1], read("_GridArea", {-0.5f, -0.5f, 1, 1}));
     static const std::array<QByteArray, 12> kHoleUniforms = [] {
         std::array<QByteArray, 12> names;
         for (int i = 0; i < 6; ++i) {
