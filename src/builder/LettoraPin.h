@@ -168,6 +168,7 @@ protected:
     void Start() override;
 
 private:
+    bool HasOwnMesh();
     std::optional<RaycastHit> SurfaceRay(Vec3 localPoint) const;
     float CenterDepth() const;
     /// The surface offset in the plane's own units.

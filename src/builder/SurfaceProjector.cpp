@@ -137,8 +137,15 @@ float SurfaceProjector::CenterDepth() const {
     return hit ? Owner().InverseTransformPoint(hit->point).z + LocalOffset() : 0;
 }
 
+bool SurfaceProjector::HasOwnMesh() {
+    // The plane may have been given another mesh since it woke; bend that one.
+    const Renderer* renderer = Owner().Get<Renderer>();
+    if (renderer && renderer->mesh && renderer->mesh != mesh) CollectVertices();
+    return mesh && !baseVertices.empty() && !workingVertices.empty();
+}
+
 void SurfaceProjector::SnapToSurface() {
-    if (!mesh || baseVertices.empty() || workingVertices.empty()) return;
+    if (!HasOwnMesh()) return;
     if (!lettoraPin) {
         Log::Warning("[SurfaceProjector] Missing LettoraPin on " + Owner().name);
         return;
@@ -242,7 +249,7 @@ void SurfaceProjector::StandOnSurface() {
 }
 
 void SurfaceProjector::ResetMesh() {
-    if (!mesh || baseVertices.empty()) return;
+    if (!HasOwnMesh()) return;
     Log::Info(QString("Actual Surface Distance: %1").arg(CenterDepth()));
     visualCenterOffset = kZero;
     mesh->SetVertices(baseVertices);

@@ -84,6 +84,13 @@ TEST_F(SurfaceProjection, OnAFlatFaceTheContentLiesJustInFrontAndTheRestStaysFla
     EXPECT_THAT(pin.projector.visualCenterOffset, IsAt(0, 0, kOffset - 0.02f));
     EXPECT_THAT(pin.content.center.z, FloatNear(kOffset - 0.02f, 1e-6f));
 
+    // The quad became a grid of 21 x 21 points, its pictures spread over it as before.
+    const MeshData& grid = pin.renderer.mesh->Data();
+    ASSERT_EQ(grid.vertices.size(), 441);
+    EXPECT_EQ(grid.uv[0], Vec2(0, 0));
+    EXPECT_EQ(grid.uv[220], Vec2(0.5f, 0.5f));
+    EXPECT_EQ(grid.uv[440], Vec2(1, 1));
+
     pin.projector.ResetMesh();
     EXPECT_THAT(pin.projector.visualCenterOffset, IsAt(0, 0, 0));
     for (Vec3 v : pin.WorldVertices()) EXPECT_THAT(v.z, FloatNear(0.02f, 1e-6f));
@@ -192,6 +199,18 @@ TEST_F(SurfaceProjection, WithoutAStoneBehindItOrWithoutItsPinThePlaneStaysAsItI
     pin.projector.SnapToSurface();
     EXPECT_TRUE(log.Has("[SurfaceProjector] Missing LettoraPin on Plane"));
     for (Vec3 v : pin.WorldVertices()) EXPECT_THAT(v.z, FloatNear(0.02f, 1e-6f));
+}
+
+TEST_F(SurfaceProjection, APlaneGivenAnotherMeshBendsThatOne) {
+    Face(kZero);
+    PinPlane& pin = MakePin();
+    Wake();
+    pin.renderer.mesh = PlaneQuad(0.1f);
+    pin.projector.SnapToSurface();
+    const std::vector<Vec3> shown = pin.WorldVertices();
+    ASSERT_EQ(shown.size(), 441);
+    EXPECT_THAT(shown[220].z, FloatNear(kOffset, 1e-5f));
+    EXPECT_THAT(shown[0].x, FloatNear(-0.05f, 1e-6f));
 }
 
 TEST_F(SurfaceProjection, PlanesOfOneTemplateBendEachOnItsOwn) {
