@@ -35,15 +35,18 @@ void LettoraOutline::Describe(Fields& fields) {
 
 void LettoraOutline::Awake() {
     col = Owner().Get<BoxCollider>();
-    Object& child = Owner().AddChild("Outline");
+    // A copy of a plane that was shown brings its frame along.
+    Object* existing = Owner().Child("Outline");
+    Object& child = existing ? *existing : Owner().AddChild("Outline");
     child.layer = Layer::Define("UI");
-    Renderer& renderer = child.Add<Renderer>();
-    renderer.castShadows = false;
+    Renderer* renderer = child.Get<Renderer>();
+    if (!renderer) renderer = &child.Add<Renderer>();
+    renderer->castShadows = false;
     MaterialPtr material =
         outlineMaterial ? std::make_shared<Material>(*outlineMaterial) : std::make_shared<Material>();
     if (!outlineMaterial) material->shader = "Unlit";
     material->Set("_Color", outlineColor);
-    renderer.SetSharedMaterial(std::move(material));
+    renderer->SetSharedMaterial(std::move(material));
     line = child;
     UpdateOutline();
     child.SetActive(false);

@@ -13,6 +13,9 @@ Item {
     readonly property bool shown: frame !== null && frame.shown
     readonly property var corners: shown ? frame.corners : [Qt.point(0, 0), Qt.point(0, 0), Qt.point(0, 0), Qt.point(0, 0)]
     readonly property string mode: shown ? frame.mode : ""
+    // The shorter side on the screen; handles shrink on small content so that it stays in sight.
+    readonly property real span: Math.min(Math.hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
+                                          Math.hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y))
 
     function middle(a, b) {
         return Qt.point((a.x + b.x) / 2, (a.y + b.y) / 2);
@@ -58,9 +61,9 @@ Item {
 
             x: overlay.corners[index].x - width / 2
             y: overlay.corners[index].y - height / 2
-            width: 18
-            height: 18
-            radius: 9
+            width: Math.max(8, Math.min(18, overlay.span / 4))
+            height: width
+            radius: width / 2
             color: Theme.accent
             border.color: Theme.panel
             border.width: 2
