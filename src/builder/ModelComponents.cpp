@@ -1,5 +1,6 @@
 #include "builder/ModelComponents.h"
 
+#include "builder/LettoraGridOverride.h"
 #include "builder/PartHandler.h"
 #include "builder/TextureHelpers.h"
 #include "common/Billboards.h"
@@ -21,6 +22,7 @@ ComponentRegistry ModelComponents() {
     registry.Register<InverseScaleUI>("InverseScaleUI");
     registry.Register<WorldSpaceCanvasScaler>("WorldSpaceCanvasScaler");
     registry.Register<BlendingMode>("BlendingMode");
+    registry.Register<LettoraGridOverride>("LettoraGridOverride");
     return registry;
 }
 
