@@ -4,110 +4,13 @@
 #include "inscription/editor/LettoraUIManager.h"
 #include "inscription/render/LettoraRenderManager.h"
 #include "platform/assets/Texture.h"
+#include "support/Composer.h"
 #include "support/Journey.h"
 
 namespace velmora {
 namespace {
 
 using Kind = LettoraFieldData::LettoraFieldType;
-
-LettoraUIManager& Editor() { return *LettoraUIManager::Current(); }
-
-/// Composes an inscription on the editor's screen as a customer would: lines dragged from the palette onto the
-/// stone, typed into with the keyboard, formatted, one moved to another place, a preset line, and confirm.
-class Composer {
-public:
-    explicit Composer(Journey& journey) : journey_(journey) {}
-
-    QQuickItem& Canvas() {
-        journey_.Settle();
-        QQuickItem* canvas = journey_.Find("canvas");
-        if (!canvas) throw std::runtime_error("The editor shows no canvas");
-        return *canvas;
-    }
-    /// A window point on the canvas, at a fraction of its width and height.
-    QPoint OnCanvas(double across, double down) {
-        QQuickItem& canvas = Canvas();
-        return canvas.mapToScene(QPointF(canvas.width() * across, canvas.height() * down)).toPoint();
-    }
-    /// The middle of a field's box on the window.
-    QPoint OnField(const Object& field) {
-        QQuickItem& canvas = Canvas();
-        const auto& box = *field.Get<RectBox>();
-        const double scale = canvas.width() / LettoraCanvasLayout::kCanvasSize;
-        const double shift = (LettoraCanvasLayout::kCanvasSize - Editor().Layout().totalHeight) / 2;
-        const QPointF middle(box.position.x + box.size.x / 2, box.position.y + shift + box.size.y / 2);
-        return canvas.mapToScene(middle * scale).toPoint();
-    }
-
-    /// The palette entry that shows this text.
-    QPoint Entry(const QString& text) {
-        journey_.Settle();
-        for (int index = 0;; ++index) {
-            const QString name = "entry" + QString::number(index);
-            QQuickItem* entry = journey_.Find(name);
-            if (!entry) throw std::runtime_error("The palette has no entry " + text.toStdString());
-            auto* object = qobject_cast<Object*>(entry->property("object").value<QObject*>());
-            const auto* label = object ? object->Get<Label>() : nullptr;
-            const auto* button = object ? object->Get<Button>() : nullptr;
-            if (label && label->Text() == text && button && button->IsInteractable()) return journey_.Locate(name);
-        }
-    }
-
-    /// Carries an entry sideways out of the palette and over the stone, and lets go there.
-    void DragIn(const QString& entry, QPoint to) {
-        Deselect();
-        const QPoint from = Entry(entry);
-        journey_.Press(from);
-        journey_.MoveTo(from + QPoint(80, 0));
-        journey_.MoveTo(to);
-        journey_.Release();
-    }
-
-    /// Selects the field, turns the keyboard on for it and types; Return ends a single line.
-    void TypeInto(const Object& field, const QString& text, bool end = true) {
-        Deselect();
-        journey_.Tap(OnField(field));
-        journey_.Tap("keyboard");
-        journey_.Settle();
-        EXPECT_TRUE(journey_.Find("typing")) << text.toStdString();
-        journey_.Type(text);
-        if (end) journey_.Key(Qt::Key_Return);
-    }
-
-    /// Drags a slider of the edit panel from one fraction of its track to another.
-    void Slide(const QString& slider, double from, double to) {
-        journey_.Settle();
-        QQuickItem* item = journey_.Find(slider);
-        if (!item) throw std::runtime_error("The panel shows no " + slider.toStdString());
-        // The track is the lower part of the item, under its caption; its ends are half a handle in.
-        const double y = item->height() - (item->height() - item->childItems().front()->height()) / 2;
-        const auto at = [&](double across) {
-            return item->mapToScene(QPointF(14 + (item->width() - 28) * across, y)).toPoint();
-        };
-        journey_.Drag(at(from), at(to));
-    }
-
-    /// A tap on the empty top of the stone, which takes the selection and the edit panel away, as a customer does
-    /// before reaching for what the panel covers.
-    void Deselect() {
-        journey_.Tap(OnCanvas(0.5, 0.03));
-        journey_.Settle();
-    }
-
-    /// The top-level lines, top to bottom.
-    std::vector<LettoraFieldData*> Lines() {
-        std::vector<LettoraFieldData*> lines;
-        for (Object* child : Editor().LayoutRoot()->Children()) {
-            if (auto* field = child->Get<LettoraFieldData>(); field && child->IsActiveSelf()) lines.push_back(field);
-        }
-        return lines;
-    }
-    LettoraFieldData& Last() { return *Lines().back(); }
-
-private:
-    Journey& journey_;
-};
 
 QImage Picture(const TexturePtr& texture) { return texture ? texture->Pixels() : QImage(); }
 

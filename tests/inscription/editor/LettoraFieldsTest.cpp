@@ -234,7 +234,8 @@ TEST_F(Layout, AnOverlongDateLineGrowsOutOnTheSideItsAlignmentLeavesOpen) {
 
 TEST_F(Layout, AGroupThatOverflowsIsShiftedBackByItsAlignment) {
     using Align = LettoraOverflowCorrector::OverflowAlignment;
-    for (const auto [alignment, first] : {std::pair{Align::Left, 0.0f}, {Align::Center, -35.0f}, {Align::Right, -70.0f}}) {
+    for (const auto [alignment, first] :
+         {std::pair{Align::Left, 0.0f}, {Align::Center, -35.0f}, {Align::Right, -70.0f}}) {
         Object& row = Root().AddChild("Row");
         auto& group = row.Add<LayoutGroup>();
         group.spacing = 10;

@@ -2,7 +2,6 @@
 
 #include "platform/scene/Fields.h"
 
-// The grid mark, while it has no sources of its own.
 namespace velmora {
 
 float LettoraGridOverride::Width() const {

@@ -1,0 +1,96 @@
+#include "support/Composer.h"
+
+#include <QQuickItem>
+
+#include "inscription/editor/LettoraCanvas.h"
+#include "inscription/editor/LettoraFieldData.h"
+#include "inscription/editor/LettoraUIManager.h"
+#include "support/Journey.h"
+
+namespace velmora {
+
+namespace {
+
+LettoraUIManager& Editor() { return *LettoraUIManager::Current(); }
+
+}  // namespace
+
+QQuickItem& Composer::Canvas() {
+    journey_.Settle();
+    QQuickItem* canvas = journey_.Find("canvas");
+    if (!canvas) throw std::runtime_error("The editor shows no canvas");
+    return *canvas;
+}
+
+QPoint Composer::OnCanvas(double across, double down) {
+    QQuickItem& canvas = Canvas();
+    return canvas.mapToScene(QPointF(canvas.width() * across, canvas.height() * down)).toPoint();
+}
+
+QPoint Composer::OnField(const Object& field) {
+    QQuickItem& canvas = Canvas();
+    const auto& box = *field.Get<RectBox>();
+    const double scale = canvas.width() / LettoraCanvasLayout::kCanvasSize;
+    const double shift = (LettoraCanvasLayout::kCanvasSize - Editor().Layout().totalHeight) / 2;
+    const QPointF middle(box.position.x + box.size.x / 2, box.position.y + shift + box.size.y / 2);
+    return canvas.mapToScene(middle * scale).toPoint();
+}
+
+QPoint Composer::Entry(const QString& text) {
+    journey_.Settle();
+    for (int index = 0;; ++index) {
+        const QString name = "entry" + QString::number(index);
+        QQuickItem* entry = journey_.Find(name);
+        if (!entry) throw std::runtime_error("The palette has no entry " + text.toStdString());
+        auto* object = qobject_cast<Object*>(entry->property("object").value<QObject*>());
+        const auto* label = object ? object->Get<Label>() : nullptr;
+        const auto* button = object ? object->Get<Button>() : nullptr;
+        if (label && label->Text() == text && button && button->IsInteractable()) return journey_.Locate(name);
+    }
+}
+
+void Composer::DragIn(const QString& entry, QPoint to) {
+    Deselect();
+    const QPoint from = Entry(entry);
+    journey_.Press(from);
+    journey_.MoveTo(from + QPoint(80, 0));
+    journey_.MoveTo(to);
+    journey_.Release();
+}
+
+void Composer::TypeInto(const Object& field, const QString& text, bool end) {
+    Deselect();
+    journey_.Tap(OnField(field));
+    journey_.Tap("keyboard");
+    journey_.Settle();
+    EXPECT_TRUE(journey_.Find("typing")) << text.toStdString();
+    journey_.Type(text);
+    if (end) journey_.Key(Qt::Key_Return);
+}
+
+void Composer::Slide(const QString& slider, double from, double to) {
+    journey_.Settle();
+    QQuickItem* item = journey_.Find(slider);
+    if (!item) throw std::runtime_error("The panel shows no " + slider.toStdString());
+    // The track is the lower part of the item, under its caption; its ends are half a handle in.
+    const double y = item->height() - (item->height() - item->childItems().front()->height()) / 2;
+    const auto at = [&](double across) {
+        return item->mapToScene(QPointF(14 + (item->width() - 28) * across, y)).toPoint();
+    };
+    journey_.Drag(at(from), at(to));
+}
+
+void Composer::Deselect() {
+    journey_.Tap(OnCanvas(0.5, 0.03));
+    journey_.Settle();
+}
+
+std::vector<LettoraFieldData*> Composer::Lines() {
+    std::vector<LettoraFieldData*> lines;
+    for (Object* child : Editor().LayoutRoot()->Children()) {
+        if (auto* field = child->Get<LettoraFieldData>(); field && child->IsActiveSelf()) lines.push_back(field);
+    }
+    return lines;
+}
+
+}  // namespace velmora
