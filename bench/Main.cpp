@@ -19,16 +19,19 @@
 #include "Frames.h"
 #include "app/App.h"
 #include "builder/PartHandler.h"
+#include "catalog/ModelContract.h"
 #include "common/StaticMethods.h"
 #include "inscription/editor/LettoraCanvas.h"
 #include "inscription/editor/LettoraFieldData.h"
 #include "inscription/editor/LettoraFieldTemplates.h"
+#include "inscription/placement/PlacementRules.h"
 #include "inscription/render/LettoraRenderManager.h"
 #include "platform/Lists.h"
 #include "platform/assets/ModelTemplate.h"
 #include "platform/render/Renderer.h"
 #include "support/Designs.h"
 #include "support/Inscriptions.h"
+#include "support/Pins.h"
 #include "support/Support.h"
 
 namespace velmora {
@@ -60,10 +63,13 @@ constexpr Figure kIdleCpu{"idle_cpu_percent", 2, "%"};
 constexpr Figure kConfirmRender{"confirm_render_ms", 400, "ms", true};
 /// A character typed into one line of an inscription of ten, until the column is laid out again.
 constexpr Figure kKeystroke{"keystroke_ms", 4};
+/// One frame of dragging an inscription over a column's curved face: the pointer ray, the clamp, the projection of
+/// the plane onto the stone and the mirror taking the bent mesh.
+constexpr Figure kProjection{"projection_ms", 3};
 constexpr std::array kFigures{kRebuildGrave,     kMaterialChange,  kMaterialChangeThroughList,
                               kFrameLogic,       kOrbitFrameRatio, kOrbitFrame,
                               kPickToFrameRatio, kIdleFrames,      kIdleCpu,
-                              kConfirmRender,    kKeystroke};
+                              kConfirmRender,    kKeystroke,       kProjection};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;
@@ -197,6 +203,42 @@ void Keystroke(benchmark::State& state) {
     column.DestroyImmediate();
 }
 
+/// Back and forth across the face of a column of 0.4 m radius in front of the furnished grave, as a finger drags.
+void DragOverColumn(benchmark::State& state, App& app, int) {
+    Object& stage = Runtime::Get().ActiveScene().Root().AddChild("column");
+    stage.SetPosition({0, 1.2f, 1.5f});
+    Object& column = stage.AddChild("Column");
+    column.layer = Layers::kMemorial;
+    column.SetLocalPosition({0, 0, -0.4f});
+    column.Add<MeshCollider>().mesh = Cylinder(0.4f, 1, 360);
+    PinPlane pin(stage);
+    pin.bounds.size = {0.6f, 0.6f, 0.1f};
+    pin.content.size = {0.25f, 0.12f, 0.001f};
+    pin.plane.SetLocalPosition({0, 0, 0.05f});
+    StepFrame();
+    LetQtDraw(app.Window());
+
+    const Vec3 normal = Normalized(pin.plane.Forward());
+    const float distance = -glm::dot(normal, pin.plane.Position());
+    int frame = 0;
+    for (auto _ : state) {
+        const float x = 0.3f * std::sin(0.15f * float(frame++));
+        const Ray ray{stage.TransformPoint({x, 0.05f, 2}), Normalized(-stage.Forward())};
+        if (const auto hit = MeetPlane(ray, normal, distance)) {
+            const Vec3 local = stage.InverseTransformPoint(*hit);
+            pin.plane.SetLocalPosition(
+                ClampInsideBounds(pin.plane, pin.content, pin.bounds, {local.x, local.y, 0.05f}));
+        }
+        pin.projector.SnapToSurface();
+        StepFrame();
+        state.PauseTiming();
+        LetQtDraw(app.Window());
+        state.ResumeTiming();
+    }
+    if (pin.projector.visualCenterOffset == kZero) state.SkipWithError("The plane did not reach the column.");
+    stage.DestroyImmediate();
+}
+
 bool IsOnTheClock(const std::string& name) {
     return std::ranges::any_of(kFigures, [&](const Figure& figure) { return figure.name == name && figure.wallClock; });
 }
@@ -275,6 +317,7 @@ int Run(int argc, char** argv) {
     add(kRebuildGrave, RebuildGrave);
     add(kMaterialChange, ChangeMaterial);
     add(kMaterialChangeThroughList, ChangeMaterialThroughList);
+    add(kProjection, DragOverColumn);
     benchmark::RegisterBenchmark(kKeystroke.name, Keystroke)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(kIterations)

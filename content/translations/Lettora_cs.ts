@@ -123,5 +123,33 @@
         <source>AddMaterial_BlackMetal</source>
         <translation>Černý kov</translation>
     </message>
+    <message>
+        <source>Ornament_Dove</source>
+        <translation>Holubice</translation>
+    </message>
+    <message>
+        <source>Ornament_Branch</source>
+        <translation>Vavřínová ratolest</translation>
+    </message>
+    <message>
+        <source>Ornament_Candle</source>
+        <translation>Svíčka</translation>
+    </message>
+    <message>
+        <source>Ornament_RingCross</source>
+        <translation>Kříž s kruhem</translation>
+    </message>
+    <message>
+        <source>Ornament_Lily</source>
+        <translation>Lilie</translation>
+    </message>
+    <message>
+        <source>Photoframe_Arched</source>
+        <translation>Obloukový rámeček</translation>
+    </message>
+    <message>
+        <source>Photoframe_Round</source>
+        <translation>Kulatý rámeček</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,33 @@
         <source>AddMaterial_BlackMetal</source>
         <translation>Black metal</translation>
     </message>
+    <message>
+        <source>Ornament_Dove</source>
+        <translation>Dove</translation>
+    </message>
+    <message>
+        <source>Ornament_Branch</source>
+        <translation>Laurel branch</translation>
+    </message>
+    <message>
+        <source>Ornament_Candle</source>
+        <translation>Candle</translation>
+    </message>
+    <message>
+        <source>Ornament_RingCross</source>
+        <translation>Ringed cross</translation>
+    </message>
+    <message>
+        <source>Ornament_Lily</source>
+        <translation>Lily</translation>
+    </message>
+    <message>
+        <source>Photoframe_Arched</source>
+        <translation>Arched frame</translation>
+    </message>
+    <message>
+        <source>Photoframe_Round</source>
+        <translation>Round frame</translation>
+    </message>
 </context>
 </TS>

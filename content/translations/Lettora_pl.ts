@@ -123,5 +123,33 @@
         <source>AddMaterial_BlackMetal</source>
         <translation>Czarny metal</translation>
     </message>
+    <message>
+        <source>Ornament_Dove</source>
+        <translation>Gołębica</translation>
+    </message>
+    <message>
+        <source>Ornament_Branch</source>
+        <translation>Gałązka laurowa</translation>
+    </message>
+    <message>
+        <source>Ornament_Candle</source>
+        <translation>Świeca</translation>
+    </message>
+    <message>
+        <source>Ornament_RingCross</source>
+        <translation>Krzyż z pierścieniem</translation>
+    </message>
+    <message>
+        <source>Ornament_Lily</source>
+        <translation>Lilia</translation>
+    </message>
+    <message>
+        <source>Photoframe_Arched</source>
+        <translation>Ramka łukowa</translation>
+    </message>
+    <message>
+        <source>Photoframe_Round</source>
+        <translation>Ramka okrągła</translation>
+    </message>
 </context>
 </TS>

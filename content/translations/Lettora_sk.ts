@@ -123,5 +123,33 @@
         <source>AddMaterial_BlackMetal</source>
         <translation>Čierny kov</translation>
     </message>
+    <message>
+        <source>Ornament_Dove</source>
+        <translation>Holubica</translation>
+    </message>
+    <message>
+        <source>Ornament_Branch</source>
+        <translation>Vavrínová ratolesť</translation>
+    </message>
+    <message>
+        <source>Ornament_Candle</source>
+        <translation>Sviečka</translation>
+    </message>
+    <message>
+        <source>Ornament_RingCross</source>
+        <translation>Kríž s kruhom</translation>
+    </message>
+    <message>
+        <source>Ornament_Lily</source>
+        <translation>Ľalia</translation>
+    </message>
+    <message>
+        <source>Photoframe_Arched</source>
+        <translation>Oblúkový rámik</translation>
+    </message>
+    <message>
+        <source>Photoframe_Round</source>
+        <translation>Okrúhly rámik</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builder/LettoraPin.h"
 #include "catalog/SelectedCompanyScriptableObject.h"
 #include "platform/input/Orbit.h"
 #include "platform/physics/Collider.h"
@@ -8,7 +9,6 @@
 namespace velmora {
 
 class AddsManager;
-class LettoraPin;
 class PartHandler;
 class PartHandlerExtended;
 
@@ -160,11 +160,25 @@ public:
     bool IsAddsToggleOn() const;
     bool HasRealAdd() const { return std::ranges::count(realAdd, true) > 0; }
 
-    /// Shows one pin from its block again, leaving the others as they are.
-    void RebuildLettoraForCurrentPin(LettoraPin* pin);
-    /// Gives the photo frames the memorial-add material of this index.
+    // The inscription pins of the grave and the memorial.
+    std::vector<Ref<LettoraPin>> _lettoraPins;
+    /// The frames of the pins "photoframe-0" to "photoframe-2".
+    Ref<Object> _photoFrame0, _photoFrame1, _photoFrame2;
+
+    /// Every pin under the grave, hidden ones too, in the order of the hierarchy.
+    void CollectLettoraPins();
+    /// Ornament slots that were switched to their text take the text's id again.
+    void RestoreOptionalTextPinIds();
+    /// Shows every collected pin's content from the block store, then lets the engraving mode clamp and save.
+    void RebuildLettora();
+    void RebuildLettoraForCurrentPin(LettoraPin* pin) { RebuildSinglePin(pin, false); }
+    /// With global, a pin whose block has nothing to show is hidden with its placeholder and collider.
+    void RebuildSinglePin(LettoraPin* pin, bool global);
+    /// Puts the pin's plane where its placement on the grave or the memorial says, and colours it.
+    void ApplyPlacement(LettoraPin& pin);
+    /// Gives every part on the photo frames' layer under the grave that entry of the memorial-add materials.
     void ChangeMemorialAddMaterial(int index);
-    /// Destroys a photo-frame pin's frame model.
+    /// Takes away the frame of a photo-frame pin; other ids do nothing.
     void DestroyPinObject(const QString& pinId);
 
 protected:
@@ -214,6 +228,8 @@ private:
     bool memorialHaveAdds = false;
     bool pinsHaveOverride = false;
     PerAddSlot<Ref<Object>> addPins, addInstances;
+
+    Ref<Object>* PhotoFrameInstance(const QString& pinId);
 };
 
 /// The first box collider with the tag at or below an object, active or not.

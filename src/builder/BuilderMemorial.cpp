@@ -46,6 +46,12 @@ void Builder::ChangeMemorial(int index) {
         RefreshAdds();
         Log::Info("Updating Adds");
     }
+    if (Company().allowLettora) {
+        CollectLettoraPins();
+        RestoreOptionalTextPinIds();
+        Log::Info("Lettora pins: " + ToText(Count(_lettoraPins)));
+        RebuildLettora();
+    }
     if (memorialNotAvailableInPicks) {
         Log::Info("Disabling Lettora");
         memorialUnavailableEvent();

@@ -1,89 +1,144 @@
-// Stand-in for the pin: enough of its behaviour for the engraving mode to run on it, until the pin is written.
 #include "builder/LettoraPin.h"
 
 #include "inscription/state/LettoraCache.h"
 #include "inscription/state/LettoraIds.h"
+#include "platform/locale/Localization.h"
 #include "platform/scene/Fields.h"
 
 namespace velmora {
+namespace {
 
-bool LettoraPin::IsContextMenuOpen() const { return contextMenu && contextMenu->IsActiveInHierarchy(); }
+bool IsOrnamentSlot(const QString& pinId) { return LettoraIds::OrnamentSlot(pinId) >= 0; }
 
-BoxCollider* LettoraPin::UniversalPlaneCollider() const { return dynamic_cast<BoxCollider*>(_collider.Get()); }
+/// The first button at or below the child of that name.
+Button* EntryButton(Object& menu, const QString& name) {
+    Object* entry = menu.Child(name);
+    return entry ? entry->GetInChildren<Button>(Search::IncludeInactive) : nullptr;
+}
 
-void LettoraPin::Awake() {
-    _originalPinId = pinId;
-    _originalDefaultLocalScale = defaultLocalScale;
+}  // namespace
+
+void LettoraPin::TakeTemplate() {
+    if (_originalPinId.isEmpty()) {
+        _originalPinId = pinId;
+        _originalDefaultLocalScale = defaultLocalScale;
+    }
     if (Object* plane = universalPlanePrefab) {
         _collider = plane->Get<Collider>();
         _renderer = plane->Get<Renderer>();
+    }
+}
+
+bool LettoraPin::IsContextMenuOpen() const { return contextMenu && contextMenu->IsActiveInHierarchy(); }
+
+BoxCollider* LettoraPin::UniversalPlaneCollider() const {
+    if (Collider* collider = _collider) return dynamic_cast<BoxCollider*>(collider);
+    return universalPlanePrefab ? universalPlanePrefab->Get<BoxCollider>() : nullptr;
+}
+
+void LettoraPin::Describe(Fields& fields) {
+    fields("pinId", pinId);
+    fields("allowRotate", allowRotate);
+    fields("forceUseGraveToSavePosition", forceUseGraveToSavePosition);
+    fields("useVariantPlacementData", useVariantPlacementData);
+    fields("ContentType", ContentType, PinContentType::PhotoFrame);
+    fields("universalPlanePrefab", universalPlanePrefab);
+    fields("baseLettoraMaterial", baseLettoraMaterial);
+    fields("movementBounds", movementBounds);
+    fields("outline", outline);
+    fields("defaultLocalPosition", defaultLocalPosition);
+    fields("defaultLocalScale", defaultLocalScale);
+    fields("defaultLocalRotation", defaultLocalRotation);
+    fields("uiPlaceholder", uiPlaceholder);
+    fields("manipulationIsLocked", manipulationIsLocked);
+    fields("surfaceProjector", surfaceProjector);
+    fields("placeholderText", placeholderText);
+    fields("tableName", tableName);
+    fields("plusButton", plusButton);
+    fields("selectedButtonColor", selectedButtonColor);
+    fields("contextMenu", contextMenu);
+}
+
+void LettoraPin::Awake() {
+    TakeTemplate();
+    // The bounds only give the box that the content stays in; nothing should hit them.
+    if (movementBounds) movementBounds->SetEnabled(false);
+    if (placeholderText) {
+        const QString label = Localization::Lookup(tableName, pinId);
+        if (!label.isEmpty()) placeholderText->SetText(label);
     }
     if (contextMenu) contextMenu->SetActive(false);
 }
 
 void LettoraPin::Start() {
+    // A pin that was made in code may have been given its fields only after it woke.
+    if (_originalPinId.isEmpty() || !_collider || !_renderer) TakeTemplate();
     if (plusButton) {
+        // What the plus offers depends on the slot, and an ornament slot may be showing its text just now.
         plusButton->onClick.Subscribe(*this, [this] {
-            if (ContentType == PinContentType::PhotoFrame) return CreateNewPhotoframeFieldOnPin();
-            if (ContentType == PinContentType::Ornament || LettoraIds::OrnamentSlot(_originalPinId) >= 0)
-                return CreateNewOrnamentFiledOnPin();
-            CreateNewLettoraFieldOnPin();
+            if (ContentType == PinContentType::PhotoFrame) {
+                CreateNewPhotoframeFieldOnPin();
+            } else if (ContentType == PinContentType::Ornament || IsOrnamentSlot(_originalPinId)) {
+                CreateNewOrnamentFiledOnPin();
+            } else {
+                CreateNewLettoraFieldOnPin();
+            }
         });
         plusButton->onClick.Subscribe(*this, &LettoraPin::SetPlusButtonSelected);
     }
-    if (!contextMenu) return;
-    for (auto [name, choose] : {std::pair{"Text", &LettoraPin::SelectTextFromContextMenu},
-                                {"Ornament", &LettoraPin::SelectOrnamentFromContextMenu}}) {
-        Object* entry = contextMenu->Child(name);
-        if (Button* button = entry ? entry->GetInChildren<Button>(Search::IncludeInactive) : nullptr)
-            button->onClick.Subscribe(*this, choose);
+    if (contextMenu) {
+        if (Button* text = EntryButton(*contextMenu, "Text"))
+            text->onClick.Subscribe(*this, &LettoraPin::SelectTextFromContextMenu);
+        if (Button* ornament = EntryButton(*contextMenu, "Ornament"))
+            ornament->onClick.Subscribe(*this, &LettoraPin::SelectOrnamentFromContextMenu);
     }
 }
 
 void LettoraPin::CreateNewLettoraFieldOnPin() {
-    if (LettoraPinHost::Current) LettoraPinHost::Current->CreateNewLettoraField(pinId);
+    if (LettoraPinHost* host = LettoraPinHost::Current) host->CreateNewLettoraField(pinId);
 }
 
 void LettoraPin::CreateNewPhotoframeFieldOnPin() {
-    if (LettoraPinHost::Current) LettoraPinHost::Current->OnButtonPhotoframeExternal(pinId);
+    if (LettoraPinHost* host = LettoraPinHost::Current) host->OnButtonPhotoframeExternal(pinId);
 }
 
 void LettoraPin::CreateNewOrnamentFiledOnPin() {
-    if (!LettoraPinHost::Current) return;
-    if (LettoraIds::OrnamentSlot(_originalPinId) < 0)
-        return LettoraPinHost::Current->OnButtonLettoraOrnamentExternal(pinId);
+    // Outside the engraving mode a plus has nothing to offer.
+    LettoraPinHost* host = LettoraPinHost::Current;
+    if (!host) return;
+    if (!IsOrnamentSlot(_originalPinId)) return host->OnButtonLettoraOrnamentExternal(pinId);
     if (!contextMenu) return Log::Warning("[LettoraPin] Context menu missing: " + _originalPinId);
-    LettoraPinHost::Current->RegisterPlusClick(*this);
+    host->RegisterPlusClick(*this);
     contextMenu->SetActive(!contextMenu->IsActiveSelf());
 }
 
 void LettoraPin::SelectTextFromContextMenu() {
-    const auto text = LettoraCache::TryGetOptionalTextId(_originalPinId);
+    const auto textId = LettoraCache::TryGetOptionalTextId(_originalPinId);
     CloseContextMenu();
-    if (!text) return Log::Warning("[LettoraPin] Text mapping not supported: " + _originalPinId);
-    pinId = *text;
+    if (!textId) return Log::Warning("[LettoraPin] Text mapping not supported: " + _originalPinId);
+    pinId = *textId;
     ContentType = PinContentType::Text;
     defaultLocalScale = kOne;
     LettoraCache::SetOptionalTextActive(_originalPinId, true);
-    if (LettoraPinHost::Current) LettoraPinHost::Current->CreateNewLettoraField(pinId);
+    if (LettoraPinHost* host = LettoraPinHost::Current) host->CreateNewLettoraField(pinId);
 }
 
 void LettoraPin::SelectOrnamentFromContextMenu() {
+    const bool hasSlot = LettoraCache::TryGetOptionalTextId(_originalPinId).has_value();
     CloseContextMenu();
-    if (LettoraIds::OrnamentSlot(_originalPinId) < 0)
-        return Log::Warning("[LettoraPin] Ornament mapping not supported: " + _originalPinId);
+    if (!hasSlot) return Log::Warning("[LettoraPin] Ornament mapping not supported: " + _originalPinId);
     pinId = _originalPinId;
     defaultLocalScale = _originalDefaultLocalScale;
     ContentType = PinContentType::Ornament;
     LettoraCache::SetOptionalTextActive(_originalPinId, false);
-    if (LettoraPinHost::Current) LettoraPinHost::Current->OnButtonLettoraOrnamentExternal(pinId);
+    if (LettoraPinHost* host = LettoraPinHost::Current) host->OnButtonLettoraOrnamentExternal(pinId);
 }
 
 void LettoraPin::ResetOptionalTextPinToDefault() {
     Log::Info("Vymazané pole:" + pinId);
     CloseContextMenu();
-    const auto text = LettoraCache::TryGetOptionalTextId(_originalPinId);
-    if (!text || pinId != *text) return;
+    const auto textId = LettoraCache::TryGetOptionalTextId(_originalPinId);
+    if (!textId || *textId != pinId) return;
     LettoraCache::SetOptionalTextActive(_originalPinId, false);
     pinId = _originalPinId;
     ContentType = PinContentType::Ornament;
@@ -93,8 +148,8 @@ void LettoraPin::ResetOptionalTextPinToDefault() {
 void LettoraPin::SetPlusButtonSelected() {
     Image* image = plusButton ? plusButton->Owner().Get<Image>() : nullptr;
     if (!image) return;
-    const bool ornament = LettoraIds::OrnamentSlot(_originalPinId) >= 0;
-    image->SetColor(!ornament || IsContextMenuOpen() ? selectedButtonColor : kWhite);
+    const bool selected = !IsOrnamentSlot(_originalPinId) || IsContextMenuOpen();
+    image->SetColor(selected ? selectedButtonColor : kWhite);
 }
 
 void LettoraPin::ResetPlusButton() {
@@ -111,17 +166,17 @@ void LettoraPin::CloseContextMenu() {
 }
 
 void LettoraPin::EnableCollider(bool enable) {
-    if (_collider) _collider->SetEnabled(enable);
+    // A pin under a hidden memorial has not woken yet, but its plane is there all the same.
+    Collider* collider = _collider;
+    if (!collider && universalPlanePrefab) collider = universalPlanePrefab->Get<Collider>();
+    if (collider) collider->SetEnabled(enable);
 }
 
 void LettoraPin::EnableOutline(bool enable) {
     if (!outline) return;
-    if (enable) {
-        outline->UpdateOutline();
-        outline->Show();
-    } else {
-        outline->Hide();
-    }
+    if (!enable) return outline->Hide();
+    outline->UpdateOutline();
+    outline->Show();
 }
 
 void LettoraPin::CollectVertices() {
@@ -130,23 +185,6 @@ void LettoraPin::CollectVertices() {
 
 void LettoraPin::SnapToCollider(bool reset) {
     if (surfaceProjector) surfaceProjector->SnapToCollider(reset);
-}
-
-void LettoraPin::Describe(Fields& fields) {
-    fields("pinId", pinId);
-    fields("allowRotate", allowRotate);
-    fields("universalPlanePrefab", universalPlanePrefab);
-    fields("uiPlaceholder", uiPlaceholder);
-    fields("plusButton", plusButton);
-    fields("contextMenu", contextMenu);
-    fields("movementBounds", movementBounds);
-    fields("outline", outline);
-    fields("surfaceProjector", surfaceProjector);
-    fields("manipulationIsLocked", manipulationIsLocked);
-    fields("ContentType", ContentType, PinContentType::PhotoFrame);
-    fields("defaultLocalPosition", defaultLocalPosition);
-    fields("defaultLocalScale", defaultLocalScale);
-    fields("defaultLocalRotation", defaultLocalRotation);
 }
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
@@ -92,6 +92,9 @@ protected:
     void Start() override;
 
 private:
+    /// The id, scale and plane components as the template gave them.
+    void TakeTemplate();
+
     Ref<Collider> _collider;
     Ref<Renderer> _renderer;
     QString _originalPinId;
@@ -107,6 +110,7 @@ public:
     float outlineWidth = 0.0005f;
     float zOffset = 0.001f;
     bool showOnStart = false;
+    MaterialPtr outlineMaterial;
 
     /// Fits the frame to the plane's box collider again.
     void UpdateOutline();
@@ -117,11 +121,15 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
     Ref<BoxCollider> col;
     Ref<Object> line;
+    /// What the frame was last built for: the collider's box, the plane's scale, the width and the offset.
+    std::vector<float> builtFor;
 };
 
 /// Lays a pin's plane onto the model's surface below it, so that content follows a curved or leaning face.
@@ -129,8 +137,25 @@ class SurfaceProjector : public Component {
     Q_OBJECT
 
 public:
+    /// The layers of the model's surface that the rays may hit.
+    LayerMask surfaceLayer;
+    /// How far behind the plane the rays reach, and how far in front of it they start, for faces that stand out.
+    float rayDistance = 0.2f;
+    float surfaceOffset = 0.001f;
+    float rayStartForwardOffset = 0.3f;
+    /// Texts and ornaments: only the triangles under the content, plus the padding in mesh units, are projected.
+    bool limitSnapToContentCollider = true;
+    float projectionAreaPadding = 0;
+    /// Texts and ornaments: vertices snap only to the collider under the content's centre, and the others take
+    /// their depth from their neighbours, so that content over a plinth's edge stays on the memorial.
+    bool requireSameSnapCollider = false;
+    Ref<Object> outline;
+    Ref<BoxCollider> boxCollider;
+    Ref<LettoraPin> lettoraPin;
+
     /// Where the middle of what is seen lies from the plane's origin, in the plane's space, after a snap.
     Vec3 visualCenterOffset = kZero;
+    float forwardOffset = 0;
 
     /// Takes the plane's own mesh back, flat.
     void ResetMesh();
@@ -140,6 +165,29 @@ public:
     void SnapToCollider(bool reset);
 
     void Describe(Fields& fields) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    bool HasOwnMesh();
+    std::optional<RaycastHit> SurfaceRay(Vec3 localPoint) const;
+    float CenterDepth() const;
+    /// The surface offset in the plane's own units.
+    float LocalOffset() const;
+    void ProjectVertices();
+    void FillFromNeighbours();
+    void StandOnSurface();
+
+    MeshPtr mesh;
+    std::vector<Vec3> baseVertices, workingVertices;
+    std::vector<std::uint32_t> baseTriangles;
+    std::vector<char> verticesToProject, successfullySnappedVertices;
+    std::vector<float> neighborDepthSums, neighborWeightSums;
+    bool warnedMissingReferenceCollider = false;
+    Vec3 _defaultLocalPosition = kZero;
+    Quat _defaultLocalRotation = kNoRotation;
 };
 
 }  // namespace velmora

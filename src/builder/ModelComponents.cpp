@@ -1,5 +1,7 @@
 #include "builder/ModelComponents.h"
 
+#include "builder/LettoraGridOverride.h"
+#include "builder/LettoraPin.h"
 #include "builder/PartHandler.h"
 #include "builder/TextureHelpers.h"
 #include "common/Billboards.h"
@@ -21,6 +23,13 @@ ComponentRegistry ModelComponents() {
     registry.Register<InverseScaleUI>("InverseScaleUI");
     registry.Register<WorldSpaceCanvasScaler>("WorldSpaceCanvasScaler");
     registry.Register<BlendingMode>("BlendingMode");
+    registry.Register<LettoraPin>("LettoraPin");
+    registry.Register<LettoraOutline>("LettoraOutline");
+    registry.Register<SurfaceProjector>("SurfaceProjector");
+    // The plus and the label of an empty inscription pin.
+    registry.Register<Button>("Button");
+    registry.Register<Label>("Label");
+    registry.Register<LettoraGridOverride>("LettoraGridOverride");
     return registry;
 }
 

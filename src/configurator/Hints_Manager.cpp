@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "builder/Builder.h"
+#include "builder/LettoraGridOverride.h"
 #include "platform/physics/Physics.h"
 
 namespace velmora {
@@ -69,8 +70,16 @@ void Hints_Manager::SetLettoraGrid() {
         memorialWidth = size.x;
         memorialHeight = size.y;
     }
-    // Grave models do not yet bring a place of their own for the grid, so it always goes onto the memorial's face.
-    if (lettoraGrid && builder->dummyPin) {
+    const auto* gridOverride = graveInstancesParent
+                                   ? graveInstancesParent->GetInChildren<LettoraGridOverride>(Search::IncludeInactive)
+                                   : nullptr;
+    if (gridOverride) {
+        if (lettoraGrid) lettoraGrid->TakePoseOf(gridOverride->Owner());
+        if (gridOverride->SpaceCollider()) {
+            memorialWidth = gridOverride->Width();
+            memorialHeight = gridOverride->Height();
+        }
+    } else if (lettoraGrid && builder->dummyPin) {
         SnapGridToSurface(*lettoraGrid, *builder->dummyPin, gridRayStartOffset, gridRayUpOffset, gridRayDistance,
                           gridSurfaceOffset, gridSurfaceMask);
     }

@@ -155,7 +155,7 @@ Builder& TinyCompanyTest::Enter(int kind, bool fresh) {
     made.scene_AR = "AR";
     made.addsEnable = true;
     configure(made);
-    company = std::make_shared<SelectedCompanyScriptableObject>(std::move(made), paving);
+    company = std::make_shared<SelectedCompanyScriptableObject>(std::move(made), paving, lettora);
     runtime.RegisterScene("3D", [this](Scene& s) { CreateTinyScene(s, company, scene); });
     Builder::GraveType = Builder::MemorialType = kind;
     Builder::firstRun = fresh;

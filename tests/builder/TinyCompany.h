@@ -51,6 +51,8 @@ protected:
     /// Every list holds one entry, and the grave list a tiny grave.
     CompanyScriptableObject::Lists lists;
     CompanyPavingDescriptionSO paving;
+    /// The inscription catalog of the company to be entered, if it has one.
+    SelectedCompanyScriptableObject::LettoraPtr lettora;
     /// Settings of the company to be entered.
     std::function<void(CompanyScriptableObject&)> configure = [](CompanyScriptableObject&) {};
 

@@ -1,3 +1,5 @@
+#include "builder/Builder.h"
+#include "builder/LettoraGridOverride.h"
 #include "common/StaticMethods.h"
 #include "configurator/HintManager.h"
 #include "configurator/Hints_Manager.h"
@@ -195,6 +197,71 @@ TEST_F(GridOnSurface, WithoutASurfaceInFrontOfThePinTheGridStays) {
         EXPECT_FALSE(Snap());
         EXPECT_THAT(grid.Position(), IsAt(1, 2, 3));
     }
+}
+
+/// A memorial 0.6 x 0.9 whose face is at z = 0, its pin in front of it, and a grave that may mark its own grid area.
+class GridPlacement : public SceneTest {
+protected:
+    GridPlacement() {
+        Builder::Instance = builderHolder.Add<Builder>();
+        Object& memorial = Root().AddChild("Memorial");
+        memorial.SetPosition({0, 0.45f, -0.05f});
+        BoxCollider& size = memorial.Add<BoxCollider>();
+        size.size = {0.6f, 0.9f, 0.1f};
+        Builder::Instance->sizeColliderMemorial = size;
+        Builder::Instance->dummyPin = pin;
+        pin.SetPosition({0, 0.5f, 0});
+        hints.lettoraGrid = grid;
+        hints.graveInstancesParent = graves;
+        hints.gridSurfaceMask = LayerMask::All();
+        hints.originalGridSize = {1000, 800};
+    }
+
+    LettoraGridOverride& MarkGridArea() {
+        Object& area = graves.AddChild("Grave").AddChild("GridArea");
+        area.SetActive(false);
+        area.SetPosition({0.1f, 0.2f, 0.3f});
+        area.SetRotation(FromEuler({-70, 0, 0}));
+        area.SetLocalScale({2, 2, 1});
+        return area.Add<LettoraGridOverride>();
+    }
+
+    Object builderHolder;
+    Object& pin = Root().AddChild("Pin");
+    Object& grid = Root().AddChild("Grid");
+    Object& graves = Root().AddChild("Graves");
+    Hints_Manager& hints = Root().AddChild("Hints_Manager").Add<Hints_Manager>();
+};
+
+TEST_F(GridPlacement, WithoutAMarkedAreaTheGridLiesOnTheMemorialAndItsMaskTakesTheMemorialsSize) {
+    hints.SetLettoraGrid();
+    EXPECT_THAT(grid.Position(), IsAt(0, 0.5f, 0.002f));
+    EXPECT_THAT(grid.Forward(), IsAt(0, 0, 1));
+    // Half the width, and the height less a margin of 100.
+    EXPECT_THAT(hints.gridMaskSize.x, FloatNear(1000 * 0.6f * 0.5f, 1e-3f));
+    EXPECT_THAT(hints.gridMaskSize.y, FloatNear(800 * 0.9f - 100, 1e-3f));
+}
+
+TEST_F(GridPlacement, AGraveThatMarksItsGridAreaGetsTheGridExactlyThereWhateverTheSurface) {
+    Object& area = MarkGridArea().Owner();
+    hints.SetLettoraGrid();
+    EXPECT_THAT(grid.Position(), IsAt(0.1f, 0.2f, 0.3f));
+    EXPECT_THAT(grid.Forward(), IsAt(area.Forward().x, area.Forward().y, area.Forward().z));
+    // Without a box of its own the area keeps the memorial's size.
+    EXPECT_THAT(hints.gridMaskSize.x, FloatNear(300, 1e-3f));
+    EXPECT_THAT(hints.gridMaskSize.y, FloatNear(620, 1e-3f));
+}
+
+TEST_F(GridPlacement, TheMarkedAreasBoxSizesTheMaskInWorldMetres) {
+    LettoraGridOverride& area = MarkGridArea();
+    area.spaceCollider = area.Owner().Add<BoxCollider>();
+    area.spaceCollider->size = {0.5f, 0.3f, 0.01f};
+    EXPECT_THAT(area.Width(), FloatNear(1, 1e-5f));
+    EXPECT_THAT(area.Height(), FloatNear(0.6f, 1e-5f));
+    hints.SetLettoraGrid();
+    EXPECT_THAT(hints.MemorialWidth(), FloatNear(1, 1e-5f));
+    EXPECT_THAT(hints.gridMaskSize.x, FloatNear(1000 * 1 * 0.5f, 1e-2f));
+    EXPECT_THAT(hints.gridMaskSize.y, FloatNear(800 * 0.6f - 100, 1e-2f));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void ResetInscriptions() {
     LettoraCache::memorialAddMaterialType = 0;
     LettoraCache::ClearLettoraMaterialIndices();
     LettoraCache::ClearOptionalTextPins();
+    LettoraPinHost::Current = nullptr;
     LettoraUIManager::IsUIReady = false;
     LettoraUIManager::fontPositionY = LettoraUIManager::fieldPositionY = 0;
     LettoraDragManager::Clear();

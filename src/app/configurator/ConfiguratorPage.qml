@@ -194,6 +194,8 @@ Item {
         }
     }
 
+    EngravingOverlay { screen: page.screen }
+
     EngravingTools {
         id: engraving
         objectName: "engravingTools"

@@ -1,6 +1,7 @@
 #include "app/configurator/ConfiguratorScene.h"
 
 #include "app/Scenes.h"
+#include "app/configurator/EngravingGizmoScene.h"
 #include "builder/AddsManager.h"
 #include "builder/Builder.h"
 #include "common/ListItemSelectionVisual.h"
@@ -341,6 +342,7 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company) {
     Overlay(scene, screen, settings);
     WireBuilderEvents(builder, screen);
     EngravingControls(scene, engraving, screen, builder);
+    AddEngravingGizmo(scene, engraving);
 }
 
 }  // namespace velmora

@@ -1,67 +1,105 @@
-// Stand-in for the gestures, the clamping and the placement save until they are written: content can be selected and
-// shown, but neither moved nor clamped, and a placement keeps only the plane's pose.
-#include "builder/Builder.h"
+#include "catalog/CompanyLettoraDescriptionSO.h"
+#include "configurator/ConfiguratorManager.h"
 #include "inscription/placement/LettoraPlacementManager.h"
+#include "inscription/placement/PlacementRules.h"
 #include "inscription/state/LettoraCache.h"
-#include "platform/scene/Fields.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 
 namespace velmora {
+namespace {
+
+BoxCollider* PlaneCollider(const LettoraPin& pin) {
+    return pin.universalPlanePrefab ? pin.universalPlanePrefab->Get<BoxCollider>() : nullptr;
+}
+
+SurfaceProjector* Projector(const LettoraPin& pin) {
+    if (pin.surfaceProjector) return pin.surfaceProjector;
+    return pin.universalPlanePrefab ? pin.universalPlanePrefab->Get<SurfaceProjector>() : nullptr;
+}
+
+std::optional<Ray> PointerRay() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    return camera->ScreenPointToRay(Input::Get().MousePosition());
+}
+
+bool PressedOutsideUi() { return Input::Get().WasPressed(MouseButton::Left) && !ConfiguratorManager::MouseOverUI(); }
+
+void SetActive(Object* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
 
 void LettoraPlacementManager::UpdateGizmoVisuals() {
-    const std::array<std::pair<Object*, TransformMode>, 3> parts{
-        {{gizmoMove, TransformMode::Move}, {gizmoScale, TransformMode::Scale}, {gizmoRotate, TransformMode::Rotate}}};
-    for (auto [part, mode] : parts) {
-        if (part) part->SetActive(currentMode == mode);
-    }
+    SetActive(gizmoMove, currentMode == TransformMode::Move);
+    SetActive(gizmoScale, currentMode == TransformMode::Scale);
+    SetActive(gizmoRotate, currentMode == TransformMode::Rotate);
     SetButtonColor(mButton, currentMode == TransformMode::Move);
     SetButtonColor(sButton, currentMode == TransformMode::Scale);
     SetButtonColor(rButton, currentMode == TransformMode::Rotate);
 }
 
 void LettoraPlacementManager::UpdatePlaneCollider(LettoraPin& pin) {
-    Object* plane = pin.universalPlanePrefab;
-    auto* box = plane ? plane->Get<BoxCollider>() : nullptr;
+    BoxCollider* collider = PlaneCollider(pin);
     const auto block = _lettoraDesc ? _lettoraDesc->GetBlock(pin.pinId) : nullptr;
-    const Renderer* renderer = plane ? plane->Get<Renderer>() : nullptr;
-    if (!box || !block || !renderer || !renderer->mesh) return;
-    const Vec3 mesh = renderer->mesh->LocalBounds().Size();
-    box->size = {block->totalFieldsWidth * mesh.x / textureResolution,
-                 block->totalFieldsHeight * mesh.y / textureResolution, box->size.z};
+    if (!collider || !block) return;
+    Renderer* renderer = pin.universalPlanePrefab->Get<Renderer>();
+    if (!renderer || !renderer->mesh) return;
+    FitColliderToLayout(*collider, renderer->mesh->LocalBounds(), *block, textureResolution);
+    if (renderer->materials.empty()) return;
+    // The collider is shifted by the layout's offset instead, so the maps start at the canvas's left edge.
+    const MaterialPtr material = renderer->OwnMaterial(0);
+    const Vec2 offset{0, material->GetTextureOffset("_MainTex").y};
+    material->SetTextureOffset("_MainTex", offset);
+    material->SetTextureOffset("_NormalTex", offset);
 }
 
-float LettoraPlacementManager::CalculateMaxScale(LettoraPin&) { return maxScale; }
+float LettoraPlacementManager::CalculateMaxScale(LettoraPin& pin) {
+    BoxCollider* collider = PlaneCollider(pin);
+    if (!pin.movementBounds || !collider) return maxScale;
+    return MaxScaleInBounds(*pin.universalPlanePrefab, *collider, *pin.movementBounds);
+}
 
-void LettoraPlacementManager::ClampScale(LettoraPin&) {}
+void LettoraPlacementManager::ClampScale(LettoraPin& pin) {
+    if (!pin.universalPlanePrefab) return;
+    Object& plane = *pin.universalPlanePrefab;
+    const float scale = plane.LocalScale().x;
+    const float clamped = ClampScaleValue(scale, minScale, maxScale);
+    if (ScaleDiffers(scale, clamped)) plane.SetLocalScale(Vec3(clamped));
+    plane.SetLocalPosition(ClampPosition(pin, plane.LocalPosition()));
+}
 
-Vec3 LettoraPlacementManager::ClampPosition(LettoraPin&, Vec3 localPosition) { return localPosition; }
+Vec3 LettoraPlacementManager::ClampPosition(LettoraPin& pin, Vec3 localPosition) {
+    BoxCollider* collider = PlaneCollider(pin);
+    if (!pin.movementBounds || !collider) return localPosition;
+    return ClampInsideBounds(*pin.universalPlanePrefab, *collider, *pin.movementBounds, localPosition);
+}
 
-void LettoraPlacementManager::SavePlacementData(LettoraPin& pin, bool) {
-    Object* plane = pin.universalPlanePrefab;
-    if (LettoraCache::restoreSavedDesignLettora || !plane) return;
-    const auto& memorial = Builder::currentMemorialDescription;
-    const auto& grave = Builder::currentGraveDescription;
-    const bool onGrave = !Builder::Instance || !Builder::Instance->isMemorialInScene || pin.forceUseGraveToSavePosition;
-    LettoraPlacementData* entry = nullptr;
-    if (onGrave && grave) {
-        entry = &grave->GetOrCreateLettoraPlacement(pin.pinId, pin.defaultLocalScale.x, nullptr);
-    } else if (!onGrave && memorial) {
-        entry = &memorial->GetOrCreateLettoraPlacement(pin.pinId, pin.useVariantPlacementData, pin.defaultLocalScale.x,
-                                                       nullptr);
-    }
-    if (!entry) return;
-    entry->localPosition = plane->LocalPosition();
-    entry->localRotation = plane->LocalEulerAngles();
-    entry->localScale = plane->LocalScale();
+void LettoraPlacementManager::SavePlacementData(LettoraPin& pin, bool saveMaterialData) {
+    SavePinPlacement(pin, saveMaterialData);
 }
 
 void LettoraPlacementManager::SaveAllPlacementData() {
-    for (LettoraPin* pin : pins) {
-        if (pin && pin->Owner().IsActiveInHierarchy() && _lettoraDesc && _lettoraDesc->GetBlock(pin->pinId))
-            SavePlacementData(*pin, false);
+    for (const Ref<LettoraPin>& pin : pins) {
+        if (!pin || !pin->Owner().IsActiveInHierarchy()) continue;
+        if (_lettoraDesc && _lettoraDesc->GetBlock(pin->pinId)) SavePlacementData(*pin, false);
     }
 }
 
-void LettoraPlacementManager::ClampAllScales() { Rebuild(); }
+void LettoraPlacementManager::ClampAllScales() {
+    Rebuild();
+    for (const Ref<LettoraPin>& pin : pins) {
+        if (!pin || !pin->Owner().IsActiveInHierarchy()) continue;
+        BoxCollider* collider = PlaneCollider(*pin);
+        if (collider) collider->SetEnabled(true);
+        UpdatePlaneCollider(*pin);
+        if (pin->movementBounds) maxScale = CalculateMaxScale(*pin);
+        ClampScale(*pin);
+        if (collider) collider->SetEnabled(false);
+    }
+}
 
 void LettoraPlacementManager::ShowGizmo(Object& plane) {
     if (!gizmo) return;
@@ -69,14 +107,163 @@ void LettoraPlacementManager::ShowGizmo(Object& plane) {
     gizmo->SetParent(plane);
     gizmo->SetLocalPosition(kZero);
     gizmo->SetLocalRotation(kNoRotation);
+    RefreshGizmo();
 }
 
-void LettoraPlacementManager::RefreshGizmo() {}
-void LettoraPlacementManager::HandleMove(LettoraPin&) {}
-void LettoraPlacementManager::HandleScale(LettoraPin&) {}
-void LettoraPlacementManager::HandleRotate(LettoraPin&) {}
+void LettoraPlacementManager::RefreshGizmo() {
+    if (!gizmo || !_activePin || !_activePin->universalPlanePrefab) return;
+    Object& plane = *_activePin->universalPlanePrefab;
+    const float scale = plane.LossyScale().x;
+    if (std::abs(scale) > 1e-6f) gizmo->SetLocalScale(Vec3(1 / scale));
+    BoxCollider* collider = PlaneCollider(*_activePin);
+    if (gizmoRect) {
+        // The frame is measured in the gizmo's own space, which the plane's scale does not reach.
+        if (auto* box = gizmoRect->Get<BoxCollider>(); box && collider) {
+            box->size = {scale * collider->size.x, scale * collider->size.y, 0};
+        }
+    }
+    const SurfaceProjector* projector = Projector(*_activePin);
+    Vec3 at = projector ? projector->visualCenterOffset : kZero;
+    if (collider) at.x += collider->center.x;
+    gizmo->SetLocalPosition(at);
+}
 
-void GizmoScaleCompensator::LateUpdate() {}
-void GizmoScaleCompensator::Describe(Fields&) {}
+void LettoraPlacementManager::HandleMove(LettoraPin& pin) {
+    if (!pin.universalPlanePrefab) return;
+    Object& plane = *pin.universalPlanePrefab;
+    const Input& input = Input::Get();
+    const auto ray = PointerRay();
+    if (PressedOutsideUi()) {
+        dragPlaneNormal = Normalized(plane.Forward());
+        dragPlaneDistance = -glm::dot(dragPlaneNormal, plane.Position());
+        const auto hit = ray ? MeetPlane(*ray, dragPlaneNormal, dragPlaneDistance) : std::nullopt;
+        if (hit) {
+            dragStartWorld = *hit;
+            dragStartLocalPos = plane.LocalPosition();
+            isDragging = true;
+            if (!snapInUpdate) {
+                if (SurfaceProjector* projector = Projector(pin)) projector->ResetMesh();
+            }
+        }
+    }
+    if (isDragging && input.IsHeld(MouseButton::Left) && !disableManipulation) {
+        if (const auto hit = ray ? MeetPlane(*ray, dragPlaneNormal, dragPlaneDistance) : std::nullopt) {
+            const Vec3 moved = *hit - dragStartWorld;
+            const Vec3 local = plane.Parent() ? plane.Parent()->InverseTransformVector(moved) : moved;
+            plane.SetLocalPosition(ClampPosition(pin, dragStartLocalPos + local));
+            if (snapInUpdate) {
+                if (SurfaceProjector* projector = Projector(pin)) projector->SnapToSurface();
+            }
+        }
+    }
+    if (isDragging && input.WasReleased(MouseButton::Left)) {
+        isDragging = false;
+        if (SurfaceProjector* projector = Projector(pin)) projector->SnapToSurface();
+        SavePlacementData(pin, false);
+    }
+}
+
+void LettoraPlacementManager::HandleScale(LettoraPin& pin) {
+    if (!pin.universalPlanePrefab) return;
+    Object& plane = *pin.universalPlanePrefab;
+    const Input& input = Input::Get();
+    const auto ray = PointerRay();
+    const auto meet = [&]() { return ray ? MeetPlane(*ray, dragPlaneNormal, dragPlaneDistance) : std::nullopt; };
+    const auto setDragPlane = [&](Vec3 through) {
+        dragPlaneNormal = Normalized(plane.Forward());
+        dragPlaneDistance = -glm::dot(dragPlaneNormal, through);
+    };
+    BoxCollider* collider = PlaneCollider(pin);
+
+    if (PressedOutsideUi()) {
+        Log::Info("Start Scaling");
+        scalePivotLocal = collider ? collider->center : kZero;
+        isCornerScaling = false;
+        setDragPlane(plane.TransformPoint(scalePivotLocal));
+        if (const auto hit = collider ? meet() : std::nullopt) {
+            if (const auto corner =
+                    OppositeCorner(*collider, plane.InverseTransformPoint(*hit), cornerScaleThreshold)) {
+                isCornerScaling = true;
+                scalePivotLocal = *corner;
+            }
+        }
+        scalePivotLocal.z = 0;
+        scalePivotWorld = plane.TransformPoint(scalePivotLocal);
+        setDragPlane(scalePivotWorld);
+        dragStartWorld = meet().value_or(kZero);
+        dragStartScale = plane.LocalScale();
+        dragStartLocalPos = plane.LocalPosition();
+        isScaling = true;
+        if (!snapInUpdate) {
+            if (SurfaceProjector* projector = Projector(pin)) projector->ResetMesh();
+        }
+    }
+    if (isScaling && input.IsHeld(MouseButton::Left) && !disableManipulation) {
+        Log::Info("Scaling");
+        const auto hit = meet();
+        if (!hit) {
+            Log::Info(QString("Funguuuuj>(normal: (%1, %2, %3), distance: %4)")
+                          .arg(dragPlaneNormal.x)
+                          .arg(dragPlaneNormal.y)
+                          .arg(dragPlaneNormal.z)
+                          .arg(dragPlaneDistance));
+        } else {
+            const float sensitivity = isCornerScaling ? cornerScaleSensitivity : centerScaleSensitivity;
+            float scale = DraggedScale(dragStartScale.x, scalePivotWorld, dragStartWorld, *hit, sensitivity);
+            scale = SnapToFrameSize(ClampScaleValue(scale, minScale, maxScale), pin, _lettoraDesc);
+            plane.SetLocalScale(Vec3(scale));
+            // The pivot stays where it was on the stone.
+            plane.SetPosition(plane.Position() + scalePivotWorld - plane.TransformPoint(scalePivotLocal));
+            plane.SetLocalPosition(ClampPosition(pin, plane.LocalPosition()));
+            if (snapInUpdate) {
+                if (SurfaceProjector* projector = Projector(pin)) projector->SnapToSurface();
+            }
+        }
+    }
+    if (isScaling && input.WasReleased(MouseButton::Left)) {
+        if (SurfaceProjector* projector = Projector(pin)) projector->SnapToSurface();
+        isScaling = false;
+        SavePlacementData(pin, false);
+    }
+}
+
+void LettoraPlacementManager::HandleRotate(LettoraPin& pin) {
+    if (!pin.universalPlanePrefab) return;
+    Object& plane = *pin.universalPlanePrefab;
+    const Input& input = Input::Get();
+    const Camera* camera = Camera::Main();
+    const auto angle = [&] {
+        const Vec2 pointer = input.MousePosition();
+        return glm::degrees(std::atan2(pointer.y - screenCenter.y, pointer.x - screenCenter.x));
+    };
+
+    if (PressedOutsideUi() && pin.allowRotate && camera) {
+        if (currentMode != TransformMode::Rotate) ApplyMode(TransformMode::Rotate);
+        screenCenter = Vec2(camera->WorldToScreenPoint(plane.Position()));
+        previousAngle = angle();
+        isRotating = true;
+        if (!snapInUpdate) {
+            if (SurfaceProjector* projector = Projector(pin)) projector->ResetMesh();
+        }
+    }
+    if (isRotating && input.IsHeld(MouseButton::Left) && !disableManipulation) {
+        const float now = angle();
+        const float turn = ShortestTurn(previousAngle, now);
+        // Half the pointer's angle, and the same way round as the viewer sees it, so the content follows the finger
+        // calmly. The forward axis points out of the stone, towards the viewer.
+        plane.SetLocalRotation(plane.LocalRotation() * glm::angleAxis(glm::radians(-0.5f * turn), kForward));
+        previousAngle = now;
+        plane.SetLocalPosition(ClampPosition(pin, plane.LocalPosition()));
+        if (snapInUpdate) {
+            if (SurfaceProjector* projector = Projector(pin)) projector->SnapToSurface();
+        }
+    }
+    if (isRotating && input.WasReleased(MouseButton::Left)) {
+        isRotating = false;
+        if (SurfaceProjector* projector = Projector(pin)) projector->SnapToSurface();
+        SavePlacementData(pin, false);
+        Log::Info("Saving rotate data");
+    }
+}
 
 }  // namespace velmora

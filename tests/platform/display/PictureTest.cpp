@@ -67,5 +67,39 @@ TEST_F(Picture, AnEmptySizeGivesNoPictureAndAnError) {
     EXPECT_TRUE(log.Has("its size is empty"));
 }
 
+/// A metre square of measuring grid, 10 cm cells and 1 cm lines in red, facing a camera 2 m in front of it, with
+/// a hole of 0.3 x 0.3 m in its middle.
+TEST_F(Picture, TheGridDrawsItsLinesAndLeavesItsHolesClear) {
+    Root().Child("cube")->SetActive(false);
+    auto grid = std::make_shared<Material>();
+    grid->shader = "Grid";
+    grid->Set("_Color", Color{0.8f, 0.05f, 0.05f, 1});
+    grid->Set("_GridCell", Vec4(0.1f, 5, 0.01f, 0));
+    grid->Set("_Hole0", Vec4(0, 0, 0.15f, 0.15f));
+    grid->Set("_HoleTurn0", Vec4(1, 0, 0.8f, 0.8f));
+    Object& sheet = Root().AddChild("grid");
+    sheet.SetLocalPosition({0, 1, 0});
+    auto& renderer = sheet.Add<Renderer>();
+    MeshData square;
+    square.vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    square.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    square.triangles = {0, 1, 2, 0, 2, 3};
+    renderer.mesh = std::make_shared<Mesh>(std::move(square));
+    renderer.SetSharedMaterial(grid);
+    eye.SetLocalPosition({0, 1, 2});
+    eye.SetRotation(LookRotation({0, 0, -1}));
+
+    // 0.35 m above the middle lies 29 pixels up, between two horizontal lines; the line x = 0 runs down the middle
+    // column, and 5 cm beside it is the inside of a cell.
+    const QImage picture = view.Render(camera, {160, 120});
+    ASSERT_FALSE(picture.isNull());
+    for (int row : {31, 89}) {
+        EXPECT_TRUE(IsRed(picture.pixelColor(80, row))) << row;
+        EXPECT_FALSE(IsRed(picture.pixelColor(84, row))) << row;
+    }
+    EXPECT_FALSE(IsRed(picture.pixelColor(80, 60)));
+    EXPECT_FALSE(log.Has("shader"));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -32,5 +32,7 @@ void WriteMemorials(const ModelFolder& folder);
 void WriteAdds(const ModelFolder& folder);
 void WritePavings(const ModelFolder& folder);
 void WriteBenches(const ModelFolder& folder);
+/// The frames that stand on inscription planes, sized as the inscription catalog says.
+void WritePhotoFrames(const ModelFolder& folder);
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "GraveModel.h"
 #include "Images.h"
+#include "Lettering.h"
 #include "Plants.h"
 #include "Solids.h"
 
@@ -44,6 +45,15 @@ Outline BesideWave(const GraveModel& grave, float edge, float shift, float end) 
         .Curve({shift - swing, middle}, {shift + swing, middle}, {shift + swing, end});
 }
 
+const std::vector<std::string> kCoverFaces{"Main"};
+
+/// A line at the foot end of a lying cover, which stays on the grave whatever memorial stands at its head.
+void AddFootLine(GraveModel& grave, float top, float from, float to, float half) {
+    const LetteringArea cover{.name = "Cover", .min = {-half, -to}, .max = {half, -from}, .lying = true, .level = top};
+    AddLettering(grave.root, {cover},
+                 {{.id = "lettora-3", .at = {0, -(from + to) / 2}, .area = "Cover", .keptOnGrave = true}}, kCoverFaces);
+}
+
 Node Paved(GraveModel& grave) {
     grave.OfferPaving();
     return grave.root;
@@ -52,8 +62,10 @@ Node Paved(GraveModel& grave) {
 Node Avon() {
     auto grave = WithDeepHead("Avon", Plot::Single, Mortar(), kSingleSocket);
     grave.LayKerb(0.2f);
-    grave.AddCentrePin(0.6f, grave.Raise("Cover", "Main",
-                                         Bowed(-0.41f, 0.41f, grave.headEnd - 0.02f, grave.front - 0.07f), grave.deck));
+    const float top =
+        grave.Raise("Cover", "Main", Bowed(-0.41f, 0.41f, grave.headEnd - 0.02f, grave.front - 0.07f), grave.deck);
+    grave.AddCentrePin(0.6f, top);
+    AddFootLine(grave, top, 0.76f, 0.94f, 0.3f);
     return Paved(grave);
 }
 
@@ -106,8 +118,9 @@ Node Calder(const Json& borders) {
                                            {"forceMemorialSnapToBack", true}});
 }
 
-/// A stepped ledger that carries the inscription itself, in place of a memorial.
-Node Ledger(const std::string& name, Plot plot) {
+/// A stepped ledger that carries the inscription itself, in place of a memorial. The pins stand at points across and
+/// along the ledger, measured from its middle towards the head end.
+Node Ledger(const std::string& name, Plot plot, const std::vector<PinSpot>& pins, bool gridOverride) {
     GraveModel grave(name, plot, Mortar());
     grave.LayAcross("Base", "Secondary", grave.back, grave.front);
     const float half = grave.side - 0.08f, from = grave.back + 0.08f, to = grave.front - 0.36f;
@@ -120,6 +133,16 @@ Node Ledger(const std::string& name, Plot plot) {
                           .Arc({inner, shoulder}, 0.1f);
     const float top = grave.Raise("Ledger", "Main", plan, step);
     grave.root.AddLetteringCamera({{-half, step, from}, {half, top, to}}, normalize(vec3(0, 1, 0.05f)));
+    const float middle = (shoulder + to - 0.05f) / 2, reach = (to - 0.05f - shoulder) / 2 - 0.04f;
+    const LetteringArea ledger{.name = "Ledger",
+                               .min = {0.06f - inner, -middle - reach},
+                               .max = {inner - 0.06f, -middle + reach},
+                               .lying = true,
+                               .level = top};
+    std::vector<PinSpot> placed = pins;
+    for (PinSpot& pin : placed) pin.at.y -= middle, pin.area = "Ledger";
+    AddLettering(grave.root, {ledger}, placed, kCoverFaces);
+    if (gridOverride) AddGridOverride(grave.root, ledger, kCoverFaces);
     grave.AddSidePins({half - 0.07f, to + 0.18f});
     grave.AddCentrePin(to + 0.18f, grave.deck);
     return Paved(grave);
@@ -192,6 +215,7 @@ Node Jizera(const std::string& name, bool gravelRing) {
     grave.AddSocket(kUrnSocket);
     grave.AddSidePins({0.26f, 0.34f});
     grave.AddCentrePin(0.08f, gravelRing ? grave.bed : grave.deck);
+    AddFootLine(grave, grave.deck, 0.3f, 0.44f, 0.17f);
     return Paved(grave);
 }
 
@@ -220,9 +244,27 @@ void WriteGraves(const ModelFolder& folder) {
     const Json edgings = WriteEdgings(folder, "Edging", Plot::Single, 0.12f);
     WriteBorders(folder, "Border_Narrow", Plot::Single, 0.15f);
     for (const Node& grave : {Avon(), AvonWave(), AvonPlanted(), Brenta(pad), Calder(borders),
-                              Ledger("Douro", Plot::Single), Elbe(pad, edgings), Garonne("Garonne", false),
-                              Garonne("Garonne_Gravel", true), Havel(), Isar(), Jizera("Jizera", false),
-                              Jizera("Jizera_Gravel", true), Kennet(pad), Ledger("Loire", Plot::UrnLarge), Morava()}) {
+                              Ledger("Douro", Plot::Single,
+                                     {{"ornament-2", {0, 0.7f}},
+                                      {"photoframe-0", {0, 0.5f}},
+                                      {"lettora-0", {0, 0.3f}},
+                                      {"lettora-1", {0, 0.21f}},
+                                      {"lettora-2", {0, 0.06f}},
+                                      {"lettora-3", {0, -0.03f}},
+                                      {"lettora-4", {0, -0.28f}},
+                                      {"lettora-5", {0, -0.52f}}},
+                                     true),
+                              Elbe(pad, edgings), Garonne("Garonne", false), Garonne("Garonne_Gravel", true), Havel(),
+                              Isar(), Jizera("Jizera", false), Jizera("Jizera_Gravel", true), Kennet(pad),
+                              Ledger("Loire", Plot::UrnLarge,
+                                     {{"ornament-0", {-0.22f, 0.09f}},
+                                      {"photoframe-0", {0, 0.09f}},
+                                      {"ornament-1", {0.22f, 0.09f}},
+                                      {"lettora-0", {0, -0.01f}},
+                                      {"lettora-1", {0, -0.07f}},
+                                      {"lettora-6", {0, -0.12f}}},
+                                     false),
+                              Morava()}) {
         folder.Write(grave);
     }
 }

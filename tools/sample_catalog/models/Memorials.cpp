@@ -1,4 +1,5 @@
 #include "Families.h"
+#include "Lettering.h"
 #include "Solids.h"
 
 namespace velmora {
@@ -57,6 +58,36 @@ Outline Cross(float foot, float height, float bar) {
         .Line({bar, middle + bar})
         .Line({bar, foot + height})
         .Mirror();
+}
+
+const std::vector<std::string> kMemorialFaces{"Tertiary", "Tertiary2"};
+
+/// A face from one corner to the other, seen from the front.
+LetteringArea Face(vec2 min, vec2 max, const std::string& name = "Face") {
+    return {.name = name, .min = min, .max = max};
+}
+
+/// The name high in the middle with its dates below, and a verse near the foot.
+std::vector<PinSpot> Column(float x, float name, float verse, const std::string& area = "Face") {
+    return {{"lettora-0", {x, name}, area}, {"lettora-1", {x, name - 0.09f}, area}, {"lettora-2", {x, verse}, area}};
+}
+
+/// Two people side by side, each with a name and dates.
+std::vector<PinSpot> Pair(float x, float name, const std::string& left = "Face", const std::string& right = "Face") {
+    return {{"lettora-0", {-x, name}, left},
+            {"lettora-1", {-x, name - 0.09f}, left},
+            {"lettora-2", {x, name}, right},
+            {"lettora-3", {x, name - 0.09f}, right}};
+}
+
+std::vector<PinSpot> operator+(std::vector<PinSpot> pins, const std::vector<PinSpot>& more) {
+    pins.insert(pins.end(), more.begin(), more.end());
+    return pins;
+}
+
+Node Lettered(Node memorial, const std::vector<LetteringArea>& areas, const std::vector<PinSpot>& pins) {
+    AddLettering(memorial, areas, pins, kMemorialFaces);
+    return memorial;
 }
 
 /// A memorial stands on its origin. `second` is the part in the second stone, if it has one.
@@ -139,38 +170,106 @@ Node Wings() {
 
 void WriteSingles(const ModelFolder& folder) {
     const Outline pointed = Pointed({0.56f, 0.98f});
+    std::vector<PinSpot> pierced = Column(0, 0.56f, 0.14f) + std::vector<PinSpot>{{"photoframe-0", {0, 0.3f}}};
+    for (PinSpot& pin : pierced) pin.variant = true;
     for (const Node& memorial : {
-             Memorial("Arber", Upright(Serpentine({0.68f, 0.84f}), kThickness, 0.006f)),
-             Memorial("Brocken", Upright(Shouldered({0.56f, 0.86f}), kThickness)),
-             Memorial("Cheviot", Upright(Wave({0.78f, 0.78f}), kThickness)),
-             Heart("Dachstein", {0.66f, 0.72f}, 0.1f),
-             CrossOnTablet(),
-             OpenBook("Fatra", {0.68f, 0.5f}, 10),
-             Memorial("Grappa", Upright(Arched({0.7f, 0.8f}, 0.07f), 0.1f).Bent(1.1f)),
-             Memorial("Hekla", Upright(Gabled({0.64f, 0.68f}), 0.095f), {}, 7),
-             Memorial("Ida", Upright(pointed, kThickness)),
-             Memorial("Ida_Pierced", Upright(pointed, kThickness, kBevel, {Cross(0.67f, 0.2f, 0.013f)})),
-             TwoSails(),
-             Stele(),
-             Memorial("Lomond", Upright(Outline::Rectangle({-0.3f, 0}, {0.3f, 0.82f}), kThickness, 0.006f)),
+             Lettered(Memorial("Arber", Upright(Serpentine({0.68f, 0.84f}), kThickness, 0.006f)),
+                      {Face({-0.28f, 0.05f}, {0.28f, 0.74f})},
+                      Column(0, 0.56f, 0.2f) + std::vector<PinSpot>{{"ornament-0", {0, 0.7f}}}),
+             Lettered(Memorial("Brocken", Upright(Shouldered({0.56f, 0.86f}), kThickness)),
+                      {Face({-0.24f, 0.04f}, {0.24f, 0.8f})},
+                      Column(0, 0.5f, 0.18f) +
+                          std::vector<PinSpot>{{"photoframe-0", {0, 0.68f}}, {"ornament-1", {-0.16f, 0.1f}}}),
+             Lettered(Memorial("Cheviot", Upright(Wave({0.78f, 0.78f}), kThickness)),
+                      {Face({-0.3f, 0.05f}, {0.3f, 0.56f})},
+                      Column(0.03f, 0.44f, 0.14f) + std::vector<PinSpot>{{"ornament-0", {-0.2f, 0.62f}}}),
+             Lettered(Heart("Dachstein", {0.66f, 0.72f}, 0.1f), {Face({-0.2f, 0.16f}, {0.2f, 0.6f})},
+                      Column(0, 0.44f, 0.25f) + std::vector<PinSpot>{{"ornament-0", {0, 0.56f}}}),
+             Lettered(CrossOnTablet(), {Face({-0.2f, 0.05f}, {0.2f, 0.45f})}, Column(0, 0.36f, 0.12f)),
+             Lettered(
+                 OpenBook("Fatra", {0.68f, 0.5f}, 10),
+                 {Face({-0.3f, 0.05f}, {-0.03f, 0.42f}, "PageLeft"), Face({0.03f, 0.05f}, {0.3f, 0.42f}, "PageRight")},
+                 {{"lettora-0", {-0.165f, 0.3f}, "PageLeft"},
+                  {"lettora-1", {-0.165f, 0.2f}, "PageLeft"},
+                  {"lettora-2", {0.165f, 0.26f}, "PageRight"},
+                  {"ornament-2", {0.165f, 0.11f}, "PageRight"}}),
+             Lettered(Memorial("Grappa", Upright(Arched({0.7f, 0.8f}, 0.07f), 0.1f).Bent(1.1f)),
+                      {Face({-0.28f, 0.05f}, {0.28f, 0.74f})},
+                      Column(0, 0.54f, 0.16f) +
+                          std::vector<PinSpot>{{"ornament-0", {0, 0.68f}}, {"photoframe-0", {0, 0.3f}}}),
+             Lettered(Memorial("Hekla", Upright(Gabled({0.64f, 0.68f}), 0.095f), {}, 7),
+                      {Face({-0.26f, 0.05f}, {0.26f, 0.58f})},
+                      Column(0, 0.42f, 0.14f) + std::vector<PinSpot>{{"ornament-0", {0, 0.54f}}}),
+             Lettered(Memorial("Ida", Upright(pointed, kThickness)), {Face({-0.22f, 0.05f}, {0.22f, 0.8f})},
+                      Column(0, 0.58f, 0.14f) +
+                          std::vector<PinSpot>{{"ornament-0", {0, 0.76f}}, {"photoframe-0", {0, 0.3f}}}),
+             // The cross cut through it is its ornament, and the texts move down below it.
+             Lettered(Memorial("Ida_Pierced", Upright(pointed, kThickness, kBevel, {Cross(0.67f, 0.2f, 0.013f)})),
+                      {Face({-0.22f, 0.05f}, {0.22f, 0.64f})}, pierced),
+             Lettered(TwoSails(), {Face({-0.32f, 0.06f}, {0.1f, 0.68f}), Face({0.2f, 0.1f}, {0.36f, 0.8f}, "Slim")},
+                      Column(-0.11f, 0.54f, 0.2f) + std::vector<PinSpot>{{"ornament-0", {0.28f, 0.7f}, "Slim"}}),
+             Lettered(Stele(), {Face({-0.16f, 0.06f}, {0.16f, 0.88f})},
+                      Column(0, 0.62f, 0.25f) +
+                          std::vector<PinSpot>{{.id = "photoframe-0", .at = {0, 0.8f}, .locked = true}}),
+             Lettered(Memorial("Lomond", Upright(Outline::Rectangle({-0.3f, 0}, {0.3f, 0.82f}), kThickness, 0.006f)),
+                      {Face({-0.26f, 0.04f}, {0.26f, 0.78f})},
+                      Column(0, 0.56f, 0.24f) + std::vector<PinSpot>{{"ornament-0", {0, 0.7f}},
+                                                                     {"ornament-1", {-0.19f, 0.09f}},
+                                                                     {"ornament-2", {0.19f, 0.09f}}}),
          }) {
         folder.Write(memorial);
     }
 }
 
 void WriteDoubles(const ModelFolder& folder) {
-    for (Node memorial : {Memorial("Matra", Upright(Serpentine({1.3f, 0.88f}), 0.14f, 0.006f)), Wings(),
-                          Memorial("Ortler", Upright(Wave({1.3f, 0.9f}), 0.14f)),
-                          Memorial("Pilatus", Upright(Arched({1.12f, 0.85f}, 0.12f), 0.11f).Bent(2.6f))}) {
+    const std::vector<PinSpot> photos{{"photoframe-0", {-0.3f, 0.24f}}, {"photoframe-1", {0.3f, 0.24f}}};
+    for (Node memorial :
+         {Lettered(Memorial("Matra", Upright(Serpentine({1.3f, 0.88f}), 0.14f, 0.006f)),
+                   {Face({-0.56f, 0.05f}, {0.56f, 0.78f})},
+                   Pair(0.3f, 0.56f) + photos + std::vector<PinSpot>{{"ornament-0", {0, 0.76f}}}),
+          Lettered(Wings(),
+                   {Face({-0.68f, 0.06f}, {-0.17f, 0.58f}, "WingLeft"),
+                    Face({0.17f, 0.06f}, {0.68f, 0.58f}, "WingRight"), Face({-0.09f, 0.06f}, {0.09f, 0.62f}, "Column")},
+                   Pair(0.42f, 0.44f, "WingLeft", "WingRight") +
+                       std::vector<PinSpot>{{"photoframe-0", {-0.42f, 0.16f}, "WingLeft"},
+                                            {"photoframe-1", {0.42f, 0.16f}, "WingRight"},
+                                            {"ornament-1", {0, 0.4f}, "Column"}}),
+          Lettered(Memorial("Ortler", Upright(Wave({1.3f, 0.9f}), 0.14f)), {Face({-0.56f, 0.05f}, {0.56f, 0.62f})},
+                   Pair(0.28f, 0.5f) +
+                       std::vector<PinSpot>{{"ornament-0", {-0.42f, 0.74f}}, {"ornament-2", {0.42f, 0.14f}}}),
+          Lettered(Memorial("Pilatus", Upright(Arched({1.12f, 0.85f}, 0.12f), 0.11f).Bent(2.6f)),
+                   {Face({-0.5f, 0.05f}, {0.5f, 0.76f})},
+                   Pair(0.25f, 0.55f) + std::vector<PinSpot>{{"ornament-0", {0, 0.72f}},
+                                                             {"photoframe-0", {-0.38f, 0.2f}},
+                                                             {"photoframe-2", {0, 0.22f}},
+                                                             {"photoframe-1", {0.38f, 0.2f}}})}) {
         folder.Write(memorial.With("MemorialDeactivatesBottomObjects"));
     }
 }
 
 void WriteUrns(const ModelFolder& folder) {
-    for (const Node& memorial : {Memorial("Rila", Upright(Serpentine({0.46f, 0.58f}), kUrnThickness)),
-                                 Memorial("Sella", Upright(Arched({0.36f, 0.62f}, 0.18f), kUrnThickness)),
-                                 Heart("Tatra", {0.46f, 0.5f}, 0.07f), OpenBook("Untersberg", {0.46f, 0.33f}, 9),
-                                 Memorial("Velebit", Upright(Wave({0.52f, 0.52f}), kUrnThickness))}) {
+    for (const Node& memorial : {
+             Lettered(Memorial("Rila", Upright(Serpentine({0.46f, 0.58f}), kUrnThickness)),
+                      {Face({-0.19f, 0.04f}, {0.19f, 0.52f})},
+                      Column(0, 0.37f, 0.12f) + std::vector<PinSpot>{{"ornament-0", {0, 0.5f}}}),
+             Lettered(Memorial("Sella", Upright(Arched({0.36f, 0.62f}, 0.18f), kUrnThickness)),
+                      {Face({-0.14f, 0.04f}, {0.14f, 0.55f})},
+                      {{"photoframe-0", {0, 0.45f}},
+                       {"lettora-0", {0, 0.28f}},
+                       {"lettora-1", {0, 0.2f}},
+                       {"ornament-1", {0, 0.08f}}}),
+             Lettered(Heart("Tatra", {0.46f, 0.5f}, 0.07f), {Face({-0.15f, 0.1f}, {0.15f, 0.46f})},
+                      {{"lettora-0", {0, 0.25f}}, {"lettora-1", {0, 0.18f}}, {"ornament-0", {0, 0.38f}}}),
+             Lettered(
+                 OpenBook("Untersberg", {0.46f, 0.33f}, 9),
+                 {Face({-0.2f, 0.04f}, {-0.02f, 0.28f}, "PageLeft"), Face({0.02f, 0.04f}, {0.2f, 0.28f}, "PageRight")},
+                 {{"lettora-0", {-0.11f, 0.19f}, "PageLeft"},
+                  {"lettora-1", {0.11f, 0.19f}, "PageRight"},
+                  {"ornament-2", {0.11f, 0.09f}, "PageRight"}}),
+             Lettered(Memorial("Velebit", Upright(Wave({0.52f, 0.52f}), kUrnThickness)),
+                      {Face({-0.2f, 0.04f}, {0.2f, 0.38f})},
+                      Column(0.02f, 0.3f, 0.1f) + std::vector<PinSpot>{{"ornament-0", {-0.14f, 0.42f}}}),
+         }) {
         folder.Write(memorial);
     }
 }

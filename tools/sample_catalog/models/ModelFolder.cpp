@@ -106,7 +106,8 @@ private:
         const Finish& finish = node.finish ? *node.finish : kPlainStone;
         // Each piece is cut from another place in the block.
         const size_t place = qHash(QByteArray::fromStdString(name + node.name));
-        const auto joined = Join(node.mesh, finish.repeatsPerMetre, vec2(place % 251, place / 251 % 251) / 100.f);
+        const vec2 shift = finish.exactUv ? vec2(0) : vec2(place % 251, place / 251 % 251) / 100.f;
+        const auto joined = Join(node.mesh, finish.repeatsPerMetre, shift);
 
         tinygltf::Primitive primitive;
         primitive.mode = TINYGLTF_MODE_TRIANGLES;

@@ -23,6 +23,8 @@ struct Finish {
     QImage albedo;
     QImage normals;
     float repeatsPerMetre = 1;
+    /// The texture coordinates are the mesh's own, not a patch cut from somewhere in a block.
+    bool exactUv = false;
 };
 
 /// A part of a model, with the tag, layer and components that the app reads from its extras.

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     }
     try {
         const ModelFolder folder(argv[1]);
-        for (const auto write : {WriteGraves, WriteMemorials, WriteAdds, WritePavings, WriteBenches}) write(folder);
+        for (const auto write : {WriteGraves, WriteMemorials, WriteAdds, WritePavings, WriteBenches, WritePhotoFrames})
+            write(folder);
         WriteImages(argv[1]);
     } catch (const std::exception& error) {
         std::cerr << "sample_models: " << error.what() << '\n';

@@ -32,14 +32,16 @@ const MapUniforms& UniformsOf(int map) {
 
 Shader ShaderOf(const Material* material) {
     if (material && material->shader == u"Transparent") return Shader::Transparent;
+    if (material && material->shader == u"Grid") return Shader::Grid;
     return material && material->shader == u"Unlit" ? Shader::Unlit : Shader::Standard;
 }
 
 MaterialMirror::MaterialMirror(const Stage& stage, AssetCache& assets, Shader shader)
     : assets_(assets),
       shader_(shader),
-      node_(shader == Shader::Unlit ? stage.Create("unlitMaterial")
-                                    : stage.Create("litMaterial", {{"blended", shader == Shader::Transparent}})) {}
+      node_(shader == Shader::Unlit  ? stage.Create("unlitMaterial")
+            : shader == Shader::Grid ? stage.Create("gridMaterial")
+                                     : stage.Create("litMaterial", {{"blended", shader == Shader::Transparent}})) {}
 
 void MaterialMirror::Show(const Material* material, const PropertyBlock& overrides) {
     using namespace Qt::StringLiterals;
@@ -49,6 +51,9 @@ void MaterialMirror::Show(const Material* material, const PropertyBlock& overrid
 
     const Color color = read(u"_Color"_s, material ? kWhite : kGray);
     Send("tint", tint_, {color.r, color.g, color.b, color.a});
+    if (shader_ == Shader::Grid) {
+        return ShowGrid([&](const QString& name, Vec4 fallback) { return read(name, fallback); });
+    }
     const TexturePtr albedo = read(u"_MainTex"_s, TexturePtr());
     SendMap(kAlbedo, albedo, read(u"_MainTex_ST"_s, Material::kUntiled));
     if (shader_ == Shader::Unlit) return;
@@ -66,6 +71,24 @@ void MaterialMirror::Show(const Material* material, const PropertyBlock& overrid
     Send("finish", finish_,
          {share(u"_Metallic"_s, 0), 1 - share(u"_Smoothness"_s, 0.5f), read(u"_BumpScale"_s, 1.0f),
           share(u"_OcclusionStrength"_s, 1)});
+}
+
+void MaterialMirror::ShowGrid(const std::function<Vec4(const QString&, Vec4)>& read) {
+    // A centimetre grid with a strong line every ten, on a metre square about the mesh's origin.
+    Send("cell", grid_[0], read("_GridCell", {0.01f, 10, 0.0005f, 0}));
+    Send("area", grid_[1], read("_GridArea", {-0.5f, -0.5f, 1, 1}));
+    static const std::array<QByteArray, 12> kHoleUniforms = [] {
+        std::array<QByteArray, 12> names;
+        for (int i = 0; i < 6; ++i) {
+            names[2 * i] = "hole" + QByteArray::number(i);
+            names[2 * i + 1] = "turn" + QByteArray::number(i);
+        }
+        return names;
+    }();
+    for (int i = 0; i < 6; ++i) {
+        Send(kHoleUniforms[2 * i].constData(), grid_[2 + 2 * i], read(QString("_Hole%1").arg(i), Vec4(0)));
+        Send(kHoleUniforms[2 * i + 1].constData(), grid_[3 + 2 * i], read(QString("_HoleTurn%1").arg(i), {1, 0, 1, 1}));
+    }
 }
 
 void MaterialMirror::Send(const char* uniform, std::optional<Vec4>& sent, Vec4 value) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/assets/Material.h"
 #include "platform/render/mirror/AssetCache.h"
 
 namespace velmora {
 
-enum class Shader { Standard, Transparent, Unlit };
+enum class Shader { Standard, Transparent, Unlit, Grid };
 
 /// An unknown name and a missing material count as Standard.
 Shader ShaderOf(const Material* material);
@@ -30,6 +31,7 @@ private:
     };
 
     void Send(const char* uniform, std::optional<Vec4>& sent, Vec4 value);
+    void ShowGrid(const std::function<Vec4(const QString&, Vec4)>& read);
     void SendMap(int index, const TexturePtr& texture, Vec4 tiling);
 
     AssetCache& assets_;
@@ -37,6 +39,8 @@ private:
     std::optional<Vec4> tint_, finish_;
     bool linearAlbedo_ = false;
     std::array<Map, 3> maps_;
+    /// The grid's cell, its area and the six holes with their turns.
+    std::array<std::optional<Vec4>, 14> grid_;
     // Last, so that it goes before the textures that it points at.
     std::unique_ptr<QQuick3DObject> node_;
 };

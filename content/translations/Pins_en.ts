@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Pins</name>
+    <message>
+        <source>lettora-0</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>lettora-1</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>lettora-2</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>lettora-3</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>lettora-4</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>lettora-5</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>lettora-6</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>ornament-0</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>ornament-1</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>ornament-2</source>
+        <translation>Ornament</translation>
+    </message>
+    <message>
+        <source>photoframe-0</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>photoframe-1</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>photoframe-2</source>
+        <translation>Photo</translation>
+    </message>
+</context>
+</TS>

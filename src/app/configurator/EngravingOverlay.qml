@@ -1,0 +1,128 @@
+import QtQuick
+import Velmora
+
+// The frame round the selected inscription, where the camera sees it on the stone, with the handles of the gesture
+// that the mode offers and the size that will be cut. It only shows; the gestures are read from the pointer anywhere
+// on the stone.
+Item {
+    id: overlay
+    objectName: "engravingOverlay"
+
+    required property var screen
+    readonly property var frame: screen.gizmoFrame ? screen.gizmoFrame : null
+    readonly property bool shown: frame !== null && frame.shown
+    readonly property var corners: shown ? frame.corners : [Qt.point(0, 0), Qt.point(0, 0), Qt.point(0, 0), Qt.point(0, 0)]
+    readonly property string mode: shown ? frame.mode : ""
+    // The shorter side on the screen; handles shrink on small content so that it stays in sight.
+    readonly property real span: Math.min(Math.hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y),
+                                          Math.hypot(corners[3].x - corners[0].x, corners[3].y - corners[0].y))
+
+    function middle(a, b) {
+        return Qt.point((a.x + b.x) / 2, (a.y + b.y) / 2);
+    }
+
+    // Beyond the upper edge, away from the content, along the frame's own up.
+    function outward(a, b, distance) {
+        const centre = frame.centre;
+        const m = middle(a, b);
+        const length = Math.max(Math.hypot(m.x - centre.x, m.y - centre.y), 1);
+        return Qt.point(m.x + (m.x - centre.x) / length * distance, m.y + (m.y - centre.y) / length * distance);
+    }
+
+    visible: shown
+    enabled: false
+
+    Repeater {
+        model: 4
+
+        // An edge: a light line with a dark seam, so that it reads on polished black and on pale stone.
+        Rectangle {
+            required property int index
+            readonly property point a: overlay.corners[index]
+            readonly property point b: overlay.corners[(index + 1) % 4]
+
+            x: a.x
+            y: a.y - height / 2
+            width: Math.hypot(b.x - a.x, b.y - a.y)
+            height: 2
+            transformOrigin: Item.Left
+            rotation: Math.atan2(b.y - a.y, b.x - a.x) * 180 / Math.PI
+            color: Theme.panel
+            border.color: Qt.rgba(0, 0, 0, 0.35)
+            border.width: 0.5
+        }
+    }
+
+    Repeater {
+        model: overlay.mode === "scale" ? 4 : 0
+
+        Rectangle {
+            required property int index
+
+            x: overlay.corners[index].x - width / 2
+            y: overlay.corners[index].y - height / 2
+            width: Math.max(8, Math.min(18, overlay.span / 4))
+            height: width
+            radius: width / 2
+            color: Theme.accent
+            border.color: Theme.panel
+            border.width: 2
+        }
+    }
+
+    Handle {
+        visible: overlay.mode === "move"
+        at: overlay.shown ? overlay.frame.centre : Qt.point(0, 0)
+        icon: "open_with"
+    }
+
+    Handle {
+        visible: overlay.mode === "rotate"
+        at: overlay.shown ? overlay.outward(overlay.corners[2], overlay.corners[3], 36) : Qt.point(0, 0)
+        icon: "rotate_right"
+    }
+
+    Rectangle {
+        readonly property point at: overlay.shown ? overlay.outward(overlay.corners[0], overlay.corners[1], 28)
+                                                  : Qt.point(0, 0)
+
+        x: at.x - width / 2
+        y: at.y - height / 2
+        width: size.implicitWidth + 2 * Theme.gap
+        height: size.implicitHeight + Theme.gap
+        radius: height / 2
+        color: Qt.rgba(0.15, 0.14, 0.12, 0.72)
+
+        Text {
+            id: size
+            objectName: "engravingSize"
+            anchors.centerIn: parent
+            text: overlay.shown ? qsTranslate("Configurator", "%1 × %2 mm")
+                                      .arg(Math.round(overlay.frame.widthMillimetres))
+                                      .arg(Math.round(overlay.frame.heightMillimetres)) : ""
+            color: Theme.lightText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.smallFontSize
+        }
+    }
+
+    component Handle: Rectangle {
+        property point at
+        property string icon
+
+        x: at.x - width / 2
+        y: at.y - height / 2
+        width: 40
+        height: 40
+        radius: 20
+        color: Theme.accent
+        border.color: Theme.panel
+        border.width: 2
+
+        Icon {
+            anchors.centerIn: parent
+            name: parent.icon
+            color: Theme.textOn(Theme.accent)
+        }
+    }
+}

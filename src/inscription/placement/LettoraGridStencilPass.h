@@ -1,0 +1,33 @@
+#pragma once
+
+#include "inscription/placement/PlacementRules.h"
+
+namespace velmora {
+
+class Hints_Manager;
+
+/// Keeps the measuring grid and its ruler off every inscription that is shown: each frame the grid's material is told
+/// the rectangles of the shown planes, which it leaves out with a soft border. It also sizes the grid to the area that
+/// the hints found for it. On the grid's object, beside its renderer.
+class LettoraGridStencilPass : public Component {
+public:
+    /// The shader leaves out this many rectangles at most; further planes are drawn over.
+    static constexpr int kMaxHoles = 6;
+
+    float stencilFeather = 0.02f;
+    /// Gives the size of the grid's area; without it the grid keeps its mesh.
+    Ref<Hints_Manager> hints;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void FitToArea(Renderer& renderer);
+
+    std::vector<LettoraPin*> occlusionPins;
+    Vec2 area_{0, 0};
+};
+
+}  // namespace velmora

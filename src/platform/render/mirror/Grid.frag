@@ -1,0 +1,58 @@
+// A measuring grid on the mesh's own x and y, in metres from its lower left corner, with a ruler along its left and
+// upper edges. Up to six turned rectangles are cut out of it, each with a soft border.
+//
+// cell: the spacing of the fine lines, the number of fine cells between strong lines, the line width, the ruler's
+// breadth (none at 0). area: the lower left corner, and the width and height (the ruler on the upper edge needs it).
+// holeN: centre and outer half size; turnN: cosine and sine of the rectangle's turn, and the share of the outer half
+// size that is cut out wholly.
+VARYING vec2 local;
+
+// How much of a line of the given half width, every spacing along p, covers this pixel; thinner than a pixel it fades
+// rather than flickers.
+float lines(vec2 p, float spacing, float halfWidth)
+{
+    vec2 pixel = max(fwidth(p), vec2(1e-6));
+    vec2 off = abs(fract(p / spacing + 0.5) - 0.5) * spacing;
+    vec2 drawn = max(vec2(halfWidth), pixel * 0.5);
+    vec2 cover = (1.0 - smoothstep(drawn - pixel * 0.5, drawn + pixel * 0.5, off)) * (vec2(halfWidth) / drawn);
+    // Finer than three pixels a grid is only noise.
+    cover *= smoothstep(1.5, 3.0, spacing / pixel);
+    return max(cover.x, cover.y);
+}
+
+float tick(float along, float across, float breadth, float halfWidth)
+{
+    float pixel = max(fwidth(along), 1e-6);
+    float centimetre = 0.01;
+    float off = abs(fract(along / centimetre + 0.5) - 0.5) * centimetre;
+    float index = floor(along / centimetre + 0.5);
+    float reach = mod(index, 10.0) == 0.0 ? 1.0 : (mod(index, 5.0) == 0.0 ? 0.65 : 0.4);
+    float drawn = max(halfWidth, pixel * 0.5);
+    float on = 1.0 - smoothstep(drawn - pixel * 0.5, drawn + pixel * 0.5, off);
+    return on * step(across, breadth * reach) * step(0.0, across) * (halfWidth / drawn);
+}
+
+float cutOut(vec2 p, vec4 hole, vec4 turn)
+{
+    if (hole.z <= 0.0 || hole.w <= 0.0) return 1.0;
+    vec2 d = p - hole.xy;
+    vec2 q = abs(vec2(turn.x * d.x + turn.y * d.y, -turn.y * d.x + turn.x * d.y)) / hole.zw;
+    return max(smoothstep(turn.z, 1.0, q.x), smoothstep(turn.w, 1.0, q.y));
+}
+
+void MAIN()
+{
+    vec2 p = local - area.xy;
+    float halfWidth = cell.z * 0.5;
+    float fine = lines(p, cell.x, halfWidth);
+    float strong = lines(p, cell.x * max(cell.y, 1.0), halfWidth * 1.6);
+    float alpha = max(fine * 0.45, strong);
+    if (cell.w > 0.0) {
+        alpha = max(alpha, tick(area.w - p.y, p.x, cell.w, halfWidth * 1.4));
+        if (area.w > 0.0) alpha = max(alpha, tick(p.x, area.w - p.y, cell.w, halfWidth * 1.4));
+    }
+    float keep = cutOut(local, hole0, turn0) * cutOut(local, hole1, turn1) * cutOut(local, hole2, turn2) *
+                 cutOut(local, hole3, turn3) * cutOut(local, hole4, turn4) * cutOut(local, hole5, turn5);
+    float a = alpha * keep * tint.a;
+    FRAGCOLOR = vec4(tint.rgb * a, a);
+}
