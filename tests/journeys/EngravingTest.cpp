@@ -143,23 +143,26 @@ void ChooseOrnamentAndColour(QSize size) {
     journey.Shot("done");
 }
 
-/// A name on an empty place: the editor opens for that place, and after its confirm the 3D screen comes back in the
-/// engraving mode with the place selected and the name on the stone.
+/// A name on an empty text place of the sample memorial: the editor opens for that place, and after its confirm the
+/// 3D screen comes back in the engraving mode with the place selected and the name on the stone.
 TEST(Engraving, WritesANameOnAnEmptyPlaceInTheEditorAndComesBackToItOnTheStone) {
     Journey journey("engraving_editor", kTablet);
     journey.Wait(2);
-    const Vec2 at{0.19f, 0.5f}, size{0.2f, 0.1f};
-    AddPin(journey, "lettora-0", Type::Text, at, size);
-    journey.Wait(0.2f);
     EnterEngraving(journey);
     journey.Tap("plusToggle");
     journey.Wait(0.3f);
-    const LettoraPin& empty = *LettoraPlacementManager::Instance->GetPinById("lettora-0");
-    journey.Tap(journey.OnScreen(empty.uiPlaceholder->Position()));
+    const auto& pins = LettoraPlacementManager::Instance->Pins();
+    const auto empty = std::ranges::find_if(pins, [](const Ref<LettoraPin>& pin) {
+        return pin && pin->ContentType == Type::Text && pin->uiPlaceholder && pin->uiPlaceholder->IsActiveInHierarchy();
+    });
+    ASSERT_NE(empty, pins.end()) << "the sample memorial has an empty place for a text";
+    const QString id = (*empty)->pinId;
+    journey.Shot("places");
+    journey.Tap(journey.OnScreen((*empty)->uiPlaceholder->Position()));
     journey.Wait(1.5f);
     auto& runtime = journey.GetApp().GetRuntime();
     ASSERT_EQ(runtime.ActiveScene().Name(), journey.Company().scene_Lettora) << "the plus of a text opens the editor";
-    EXPECT_EQ(Catalog(journey).ActiveBlock()->blockId, "lettora-0") << "on the block of the place";
+    EXPECT_EQ(Catalog(journey).ActiveBlock()->blockId, id) << "on the block of the place";
 
     Composer composer(journey);
     composer.DragIn("Name", composer.OnCanvas(0.5, 0.5));
@@ -168,22 +171,15 @@ TEST(Engraving, WritesANameOnAnEmptyPlaceInTheEditorAndComesBackToItOnTheStone) 
     composer.Deselect();
     journey.Shot("name");
 
-    // The 3D scene's models are made anew; the place is put back on the memorial as it wakes.
-    LettoraPin* back = nullptr;
-    const auto rebuilt = QObject::connect(&runtime, &Runtime::SceneLoaded, [&] {
-        if (runtime.ActiveScene().Name() != journey.Company().scene_3D) return;
-        back = &AddPin(journey, "lettora-0", Type::Text, at, size);
-        Builder::Instance->RebuildLettoraForCurrentPin(back);
-    });
     journey.Tap("confirmButton");
     journey.Wait(2.5f);
-    QObject::disconnect(rebuilt);
     ASSERT_EQ(runtime.ActiveScene().Name(), journey.Company().scene_3D);
-    ASSERT_TRUE(back);
     EXPECT_TRUE(journey.Find("engravingTools")) << "the 3D screen comes back in the engraving mode";
-    EXPECT_EQ(LettoraPlacementManager::Instance->ActivePin(), back) << "with the edited place selected";
+    const LettoraPin* back = LettoraPlacementManager::Instance->ActivePin();
+    ASSERT_TRUE(back) << "with the edited place selected";
+    EXPECT_EQ(back->pinId, id);
     EXPECT_TRUE(back->universalPlanePrefab->IsActiveInHierarchy()) << "and the name on the stone";
-    const auto block = Catalog(journey).GetBlock("lettora-0");
+    const auto block = Catalog(journey).GetBlock(id);
     ASSERT_TRUE(block && block->FinalAlbedo);
     EXPECT_EQ(back->UniversalPlaneRenderer()->SharedMaterial()->Get<TexturePtr>("_MainTex"), block->FinalAlbedo);
     EXPECT_TRUE(journey.Find("runLettoraButton")) << "a text can be opened again";
