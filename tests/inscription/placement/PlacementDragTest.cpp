@@ -1,5 +1,4 @@
 // The gestures run in the engraving mode's per-frame step and start from its selection.
-#ifdef VELMORA_WITH_ENGRAVING_MODE
 
 #include "builder/Builder.h"
 #include "catalog/ModelContract.h"
@@ -118,5 +117,3 @@ TEST_F(Gestures, AQuarterTurnOfThePointerTurnsTheContentAnEighthTheSameWay) {
 
 }  // namespace
 }  // namespace velmora
-
-#endif
