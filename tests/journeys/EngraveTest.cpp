@@ -287,7 +287,17 @@ void Engrave(QSize size) {
             ExpectCleanlyCut(journey, *frame, ShownModel());
             journey.Shot(QString(round.name) + "-frame");
         }
+        // On the first memorial, the close-ups show the measuring grid, which keeps off what is cut.
+        if (first) {
+            journey.Tap("gridToggle");
+            journey.Wait(0.3f);
+            journey.Shot("flat-grid");
+        }
         CloseUps(journey, *text, round.name);
+        if (first) {
+            journey.Tap("gridToggle");
+            journey.Wait(0.3f);
+        }
         LeaveEngraving(journey);
         first = false;
     }
