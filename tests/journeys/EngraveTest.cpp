@@ -8,6 +8,7 @@
 #include "platform/ui/ScreenAnchor.h"
 #include "support/Composer.h"
 #include "support/Journey.h"
+#include "support/Pointing.h"
 
 namespace velmora {
 namespace {
@@ -301,6 +302,25 @@ void Engrave(QSize size) {
         LeaveEngraving(journey);
         first = false;
     }
+
+    // Another grave: its memorial shows the name that was cut.
+    const auto& graves = Builder::Instance->GraveList();
+    const auto shown = std::ranges::find(graves, Builder::currentGraveDescription);
+    ASSERT_NE(shown, graves.end());
+    const auto grave = PointOnLayer(journey, "Grave");
+    ASSERT_TRUE(grave) << "the grave is on the screen";
+    journey.Tap(*grave);
+    journey.Wait(0.5f);
+    journey.Tap(QString("item%1").arg(((shown - graves.begin()) + 1) % graves.size()));
+    journey.Wait(1.5f);
+    journey.Tap("listClose");
+    journey.Wait(1);
+    ASSERT_NE(Builder::currentGraveDescription, *shown) << "another grave is shown";
+    EnterEngraving(journey);
+    const LettoraPin* name = PinOf(Type::Text, "lettora-0");
+    ASSERT_TRUE(name && Shown(*name)) << "the name stays through a change of grave";
+    journey.Shot("another-grave");
+    LeaveEngraving(journey);
 }
 
 TEST(Engrave, NameDatesOrnamentAndFrameOnAFlatACurvedAndALeaningMemorial) { Engrave(kTablet); }
