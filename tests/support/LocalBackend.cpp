@@ -150,7 +150,9 @@ void LocalBackend::AdvanceClock(int seconds) { Control("POST", "/__test/clock", 
 
 std::vector<LocalBackend::Seen> LocalBackend::Requests() const {
     std::vector<Seen> requests;
-    for (const auto& seen : Control("GET", "/__test/requests", nullptr).at("requests")) {
+    // Kept in a variable: the range of a for loop does not keep a temporary's member alive.
+    const nlohmann::ordered_json answer = Control("GET", "/__test/requests", nullptr);
+    for (const auto& seen : answer.at("requests")) {
         requests.push_back({QString::fromStdString(seen.at("method").get<std::string>()),
                             QString::fromStdString(seen.at("path").get<std::string>()),
                             seen.at("authorized").get<bool>()});
