@@ -31,6 +31,7 @@ public:
     bool Listen(quint16 port, QString& error);
     quint16 Port() const { return server_.serverPort(); }
     bool IsListening() const { return server_.isListening(); }
+    QHostAddress Address() const { return server_.serverAddress(); }
     /// "http://127.0.0.1:PORT/callback".
     QString RedirectUri() const;
     /// Takes no further request; answers on their way still reach the browser.
