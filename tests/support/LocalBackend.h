@@ -58,7 +58,8 @@ public:
         bool authorized = false;
     };
 
-    /// An answer of a plain HTTP call.
+    /// An answer of a plain HTTP call; status 0 when none came. The HTTP library decodes percent-escapes in header
+    /// values, so a Location is read as its target, not as its bytes.
     struct Reply {
         int status = 0;
         QByteArray body;
@@ -120,6 +121,8 @@ public:
     /// A plain HTTP call to the backend. `body` goes as JSON unless a content type is given.
     Reply Call(const QString& method, const QString& path, const QByteArray& body = {}, const QString& bearer = {},
                const QString& contentType = "application/json") const;
+    /// A form POST, as a browser sends a page's form.
+    Reply PostForm(const QString& path, const QList<std::pair<QString, QString>>& fields) const;
     /// A multipart form POST, as a design is saved.
     Reply Upload(const QString& path, const QList<Part>& parts, const QString& bearer) const;
 
