@@ -118,6 +118,15 @@ QString LocalBackend::SeedUser(const User& user) {
     return QString::fromStdString(Control("POST", "/__test/users", body).at("id").get<std::string>());
 }
 
+void LocalBackend::SetUserStatus(const QString& email, const QString& status, const QString& verificationStatus,
+                                 const QString& note) {
+    Control("POST", "/__test/user-status",
+            {{"email", Std(email)},
+             {"status", Std(status)},
+             {"verificationStatus", Std(verificationStatus)},
+             {"note", Std(note)}});
+}
+
 void LocalBackend::Fail(const QString& path, int status, const QByteArray& body, int times) {
     Answer(path, status, body, "application/json", {}, times);
 }

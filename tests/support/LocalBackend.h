@@ -83,6 +83,9 @@ public:
 
     /// Adds an account and answers its id.
     QString SeedUser(const User& user);
+    /// Changes the outcome fields of an account, as a reviewer of the maker would; its sign-ins stay.
+    void SetUserStatus(const QString& email, const QString& status, const QString& verificationStatus = {},
+                       const QString& note = {});
 
     /// The next `times` requests to `path` (exact, without the query) answer `status` with `body`.
     void Fail(const QString& path, int status, const QByteArray& body = {}, int times = 1);

@@ -148,8 +148,29 @@ void Refuse(httplib::Response& response, int status, std::string_view code, std:
                {{"code", code}, {"message", message}, {"verificationStatus", verificationStatus}, {"note", note}});
 }
 
+Json ParseJson(std::string_view text) {
+    constexpr int kDeepest = 64;
+    int depth = 0;
+    bool inText = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\') ++i;
+            if (c == '"') inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepest) return nullptr;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    Json value = Json::parse(text, nullptr, false);
+    return value.is_discarded() ? Json() : value;
+}
+
 std::optional<Json> ReadJsonObject(const httplib::Request& request, httplib::Response& response) {
-    Json body = Json::parse(request.body, nullptr, false);
+    Json body = ParseJson(request.body);
     if (body.is_object()) return body;
     Refuse(response, 400, "invalid_request", "The body must be a JSON object.");
     return std::nullopt;

@@ -109,6 +109,8 @@ TEST_F(SavedDesigns, RefuseWhatIsNotADesign) {
     EXPECT_EQ(Save({}, kDocument).status, 401) << "no token";
     EXPECT_EQ(Save(ana, "not json").Json()["code"], "invalid_design");
     EXPECT_EQ(Save(ana, "[1]").Json()["code"], "invalid_design");
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    EXPECT_EQ(Save(ana, "{\"grave\": " + deep + "}").Json()["code"], "invalid_design") << "and the backend lives on";
     EXPECT_EQ(Save(ana, kDocument, {}, "GIF89a").Json()["code"], "invalid_thumbnail");
     const auto noDesign = backend.Upload("/me/velmora/saved-graves", {{"name", "x", "", "text/plain"}}, ana.access);
     EXPECT_EQ(noDesign.status, 400);
