@@ -6,6 +6,7 @@
 
 #include "app/Scenes.h"
 #include "platform/assets/Texture.h"
+#include "platform/device/DeepLinks.h"
 #include "platform/device/Device.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Control.h"
@@ -32,6 +33,8 @@ public:
 
 App::App(const Options& options) : content_(LoadCompanyFolder(options.companyFolder)) {
     Device::SetDataRoot(options.dataFolder);
+    DeepLinks::SetLaunchUrl(options.deepLink);
+    handOff_.emplace();
     if (!Localization::SelectLocale(SelectedCompany()->CurrentCompany().lang)) Localization::SelectLocale("en");
     OpenWindow(options.windowSize);
 

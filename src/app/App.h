@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "app/DeepLinkHandOff.h"
 #include "app/Options.h"
 #include "catalog/CompanyLoader.h"
 #include "platform/input/WindowInput.h"
@@ -38,6 +39,7 @@ private:
     QQmlApplicationEngine engine_;
     QQuickWindow* window_ = nullptr;
     std::optional<WindowInput> input_;
+    std::optional<DeepLinkHandOff> handOff_;
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
 };
