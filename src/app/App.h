@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "accounts/BackendConfig.h"
 #include "app/DeepLinkHandOff.h"
 #include "app/Options.h"
 #include "catalog/CompanyLoader.h"
@@ -28,6 +29,7 @@ public:
     Runtime& GetRuntime() { return runtime_; }
     QQuickWindow& Window() { return *window_; }
     const CompanyPtr& SelectedCompany() const { return content_.selectedCompany; }
+    const BackendConfigPtr& Backend() const { return backend_; }
 
 private:
     void OpenWindow(QSize size);
@@ -35,6 +37,7 @@ private:
     void Frame();
 
     CompanyContent content_;
+    BackendConfigPtr backend_;
     Runtime runtime_;
     QQmlApplicationEngine engine_;
     QQuickWindow* window_ = nullptr;

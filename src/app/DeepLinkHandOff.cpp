@@ -4,8 +4,8 @@
 #include <QLocalSocket>
 
 #include "platform/Log.h"
-#include "platform/device/DeepLinks.h"
 #include "platform/device/Device.h"
+#include "platform/device/SystemEvents.h"
 
 namespace velmora {
 namespace {
@@ -55,7 +55,7 @@ void DeepLinkHandOff::Accept() {
             const QString address = QString::fromUtf8(socket->readLine(kLongestAddress + 1)).trimmed();
             socket->write(kTaken);
             socket->disconnectFromServer();
-            DeepLinks::Deliver(address);
+            SystemEvents::DeliverDeepLink(address);
         });
     }
 }
