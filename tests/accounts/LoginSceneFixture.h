@@ -24,7 +24,8 @@ protected:
         QLoggingCategory::setFilterRules("velmora.info=true");
         backend->UseServer(server.BaseUrl());
         server.SeedUser({.email = kEmail, .password = kPassword, .displayName = "Anna Nováková"});
-        runtime.RegisterScene("Login", [this](Scene& scene) { CreateLoginScene(scene, content.selectedCompany, backend); });
+        runtime.RegisterScene("Login",
+                              [this](Scene& scene) { CreateLoginScene(scene, content.selectedCompany, backend); });
         for (const QString& next : {content.selectedCompany->CurrentCompany().scene_3D, QString("Elsewhere")})
             runtime.RegisterScene(next, [](Scene&) {});
     }
@@ -70,7 +71,7 @@ protected:
     void SignIn() {
         TypeCredentials(kEmail, kPassword);
         SignInButton("emailSignIn").click();
-        ASSERT_TRUE(StepUntil([this] { return SceneName() != "Login"; })) << Status();
+        ASSERT_TRUE(StepUntil([this] { return SceneName() != "Login"; })) << Status().toStdString();
     }
     int RequestsTo(const QString& path) {
         return static_cast<int>(std::ranges::count(server.Requests(), path, &LocalBackend::Seen::path));

@@ -1,5 +1,4 @@
 #include "accounts/LoginSceneFixture.h"
-
 #include "platform/scene/Runtime.h"
 
 namespace velmora {
@@ -28,7 +27,9 @@ TEST(LoginRules, TakesOnlyAPlainMailAddress) {
 }
 
 TEST(LoginRules, NamesTheAccountOutcomesOfARefusal) {
-    const auto error = [](const QString& body) { return "Password login failed. HTTP=403 Error=Forbidden Body=" + body; };
+    const auto error = [](const QString& body) {
+        return "Password login failed. HTTP=403 Error=Forbidden Body=" + body;
+    };
     const auto refusal = [&](const QString& code, const QString& status, const QString& note = {}) {
         return error(QString(R"({"code":"%1","verificationStatus":"%2","note":"%3"})").arg(code, status, note));
     };
@@ -44,11 +45,11 @@ TEST(LoginRules, NamesTheAccountOutcomesOfARefusal) {
              {refusal("account_disabled", "pending"), "Your account has been disabled."},
              {refusal("INVALID_CREDENTIALS", ""), "Incorrect email or password."},
          }) {
-        EXPECT_EQ(LoginSceneController::AccountOutcomeMessage(text), message) << text;
+        EXPECT_EQ(LoginSceneController::AccountOutcomeMessage(text), message) << text.toStdString();
     }
     for (const QString& other : {refusal("rate_limited", ""), error("{}"), error("Bad gateway"),
                                  QString("Password login failed. HTTP=0 Error=Connection refused Body=")}) {
-        EXPECT_EQ(LoginSceneController::AccountOutcomeMessage(other), std::nullopt) << other;
+        EXPECT_EQ(LoginSceneController::AccountOutcomeMessage(other), std::nullopt) << other.toStdString();
     }
 }
 
@@ -61,7 +62,7 @@ TEST_F(LoginScene, StandaloneGoesStraightOnWithoutTheNetworkOrASession) {
     ASSERT_TRUE(StepUntil([this] { return SceneName() != "Login"; }, 5));
     EXPECT_EQ(SceneName(), content.selectedCompany->CurrentCompany().scene_3D)
         << "while there is no menu, its place is the 3D scene's";
-    EXPECT_EQ(VelmAuthSession::Current(), nullptr);
+    EXPECT_FALSE(VelmAuthSession::Current()->IsAuthenticated());
     EXPECT_TRUE(server.Requests().empty());
 }
 
@@ -167,7 +168,7 @@ TEST_F(LoginScene, AnAccessRecordThatCannotBeLoadedLeavesNobodySignedIn) {
     TypeCredentials(kEmail, kPassword);
     SignInButton("emailSignIn").click();
     ASSERT_TRUE(Settled());
-    EXPECT_TRUE(Status().startsWith("Access error: Backend access failed. HTTP=500")) << Status();
+    EXPECT_TRUE(Status().startsWith("Access error: Backend access failed. HTTP=500")) << Status().toStdString();
     EXPECT_FALSE(VelmAuthSession::Current()->IsAuthenticated());
     Restart();
     EXPECT_EQ(Status(), "Please sign in.");

@@ -21,7 +21,7 @@ protected:
         server.ForgetRequests();
     }
     bool BackAtLogin() {
-        return StepUntil([this] { return SceneName() == "Login"; });
+        return StepUntil([this] { return SceneName() == "Login" && !Status().isEmpty(); });
     }
 
     Button* button = nullptr;
@@ -52,7 +52,9 @@ TEST_F(SignOut, WithoutARefreshTokenSendsNothingAndStillSignsOut) {
 }
 
 TEST_F(SignOut, AnUnreachableBackendStillSignsOutHere) {
-    server.Cut(BackendAuthClient::LogoutEndpoint);
+    auto nowhere = std::make_shared<BackendConfig>(*backend);
+    nowhere->UseServer("http://127.0.0.1:9");
+    logout->backendConfig = nowhere;
     logout->OnClickLogout();
     ASSERT_TRUE(BackAtLogin());
     EXPECT_TRUE(log.Has("[Logout] Server revoke failed, local session was cleared: Logout failed. HTTP=0"));
@@ -164,8 +166,8 @@ TEST_F(SessionDebug, ShowsTheSignedInUser) {
 
 TEST(AccessDebug, GroupsThePicksByCategoryInTheOrderInWhichTheyFirstOccur) {
     const auto pick = [](const QString& category, const QString& slug) {
-        return BackendAccessClient::PickDto{.id = slug, .category = category, .slug = slug, .displayName = slug,
-                                            .active = true, .source = "catalog"};
+        return BackendAccessClient::PickDto{
+            .id = slug, .category = category, .slug = slug, .displayName = slug, .active = true, .source = "catalog"};
     };
     const VelmAuthSession::Picks picks{pick("memorial", "VLME_Arber"), pick("", "VLSG_Avon"),
                                        pick("memorial", "VLME_Cheviot")};

@@ -150,7 +150,9 @@ void LocalBackend::AdvanceClock(int seconds) { Control("POST", "/__test/clock", 
 
 std::vector<LocalBackend::Seen> LocalBackend::Requests() const {
     std::vector<Seen> requests;
-    for (const auto& seen : Control("GET", "/__test/requests", nullptr).at("requests")) {
+    // Kept, since the loop would otherwise walk a list inside a temporary that is gone.
+    const auto answer = Control("GET", "/__test/requests", nullptr);
+    for (const auto& seen : answer.at("requests")) {
         requests.push_back({QString::fromStdString(seen.at("method").get<std::string>()),
                             QString::fromStdString(seen.at("path").get<std::string>()),
                             seen.at("authorized").get<bool>()});

@@ -1,5 +1,6 @@
 #include "support/Support.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include "app/Options.h"
