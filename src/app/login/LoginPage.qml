@@ -114,6 +114,8 @@ Item {
                             width: Theme.controlSize
                             height: Theme.controlSize - 4
                             control: page.screen.passwordToggle
+                            // A click leaves the keyboard with the password.
+                            focusPolicy: Qt.TabFocus
                             text: hidden ? "Show password" : "Hide password"
                             ToolTip.visible: hovered
                             ToolTip.text: text

@@ -32,6 +32,7 @@ Column {
 
     TextField {
         id: input
+        objectName: root.objectName !== "" ? root.objectName + "Input" : ""
 
         // While the scene is told about a change, its answer is not applied back.
         property bool reporting: false
@@ -96,11 +97,14 @@ Column {
         }
         onAccepted: root.accepted()
 
+        // The scene moves the caret, as the password's eye does.
+        readonly property int sceneCaret: root.control ? root.control.caretPosition : 0
+        readonly property int sceneAnchor: root.control ? root.control.selectionAnchor : 0
+        onSceneCaretChanged: follow()
+        onSceneAnchorChanged: follow()
+
         Connections {
             target: root.control
-            function onChanged() {
-                input.follow();
-            }
             function onActivated() {
                 input.forceActiveFocus(Qt.TabFocusReason);
             }
