@@ -118,6 +118,15 @@ QString LocalBackend::SeedUser(const User& user) {
     return QString::fromStdString(Control("POST", "/__test/users", body).at("id").get<std::string>());
 }
 
+void LocalBackend::SetUserStatus(const QString& email, const QString& status, const QString& verificationStatus,
+                                 const QString& note) {
+    Control("POST", "/__test/user-status",
+            {{"email", Std(email)},
+             {"status", Std(status)},
+             {"verificationStatus", Std(verificationStatus)},
+             {"note", Std(note)}});
+}
+
 void LocalBackend::Fail(const QString& path, int status, const QByteArray& body, int times) {
     Answer(path, status, body, "application/json", {}, times);
 }
@@ -174,8 +183,8 @@ QString LocalBackend::GoogleIdToken(const QString& email, const QString& display
                                {"action", "signin"}};
     const auto result = client.Post("/dev/google/authorize", form);
     if (!result || result->status != 302) throw std::runtime_error("The Google page refused the sign-in.");
-    const QUrl location(QString::fromStdString(result->get_header_value("Location")));
-    return ParameterOf(location.fragment(QUrl::FullyEncoded), "id_token");
+    const QString location = QString::fromStdString(result->get_header_value("Location"));
+    return ParameterOf(location.section('#', 1), "id_token");
 }
 
 QString LocalBackend::AppleCode(const QString& email, const QString& displayName) {
@@ -205,6 +214,16 @@ LocalBackend::Reply LocalBackend::Call(const QString& method, const QString& pat
                              : method == "PUT"    ? client.Put(Std(path), headers, text, type)
                                                   : client.Post(Std(path), headers, text, type);
     return ReplyOf(result);
+}
+
+LocalBackend::Reply LocalBackend::PostForm(const QString& path,
+                                           const QList<std::pair<QString, QString>>& fields) const {
+    QByteArray body;
+    for (const auto& [name, value] : fields) {
+        if (!body.isEmpty()) body += '&';
+        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return Call("POST", path, body, {}, "application/x-www-form-urlencoded");
 }
 
 LocalBackend::Reply LocalBackend::Upload(const QString& path, const QList<Part>& parts, const QString& bearer) const {

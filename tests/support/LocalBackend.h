@@ -58,7 +58,8 @@ public:
         bool authorized = false;
     };
 
-    /// An answer of a plain HTTP call.
+    /// An answer of a plain HTTP call; status 0 when none came. The HTTP library decodes percent-escapes in header
+    /// values, so a Location is read as its target, not as its bytes.
     struct Reply {
         int status = 0;
         QByteArray body;
@@ -82,6 +83,9 @@ public:
 
     /// Adds an account and answers its id.
     QString SeedUser(const User& user);
+    /// Changes the outcome fields of an account, as a reviewer of the maker would; its sign-ins stay.
+    void SetUserStatus(const QString& email, const QString& status, const QString& verificationStatus = {},
+                       const QString& note = {});
 
     /// The next `times` requests to `path` (exact, without the query) answer `status` with `body`.
     void Fail(const QString& path, int status, const QByteArray& body = {}, int times = 1);
@@ -120,6 +124,8 @@ public:
     /// A plain HTTP call to the backend. `body` goes as JSON unless a content type is given.
     Reply Call(const QString& method, const QString& path, const QByteArray& body = {}, const QString& bearer = {},
                const QString& contentType = "application/json") const;
+    /// A form POST, as a browser sends a page's form.
+    Reply PostForm(const QString& path, const QList<std::pair<QString, QString>>& fields) const;
     /// A multipart form POST, as a design is saved.
     Reply Upload(const QString& path, const QList<Part>& parts, const QString& bearer) const;
 

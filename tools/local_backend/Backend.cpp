@@ -18,6 +18,13 @@ constexpr const char* kDemoEmail = "demo@velmora.test";
 
 bool IsControl(const std::string& path) { return path.starts_with(kControlPrefix); }
 
+/// One whole line of the log, also when several requests end at once.
+void LogLine(const std::string& line) {
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    std::cerr << "[local_backend] " << line << std::endl;
+}
+
 }  // namespace
 
 Backend::Backend(Settings settings, Store& store)
@@ -25,8 +32,7 @@ Backend::Backend(Settings settings, Store& store)
     server_->set_payload_max_length(16 * 1024 * 1024);
     server_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
         // The path only: queries carry states and codes, and bodies carry passwords and tokens.
-        std::cerr << "[local_backend] " << request.method << ' ' << request.path << " -> " << response.status
-                  << std::endl;
+        LogLine(request.method + ' ' + request.path + " -> " + std::to_string(response.status));
     });
     AddAuthRoutes();
     AddUserRoutes();
@@ -101,7 +107,7 @@ void Backend::Serve(const httplib::Request& request, httplib::Response& response
         Refuse(response, 421, "misdirected_request", "The local backend answers on loopback addresses only.");
         return;
     }
-    if (!IsControl(request.path)) {
+    if (settings_.testControl && !IsControl(request.path)) {
         {
             const std::lock_guard lock(seenMutex_);
             seen_.push_back({request.method, request.path, request.has_header("Authorization")});
@@ -111,8 +117,7 @@ void Backend::Serve(const httplib::Request& request, httplib::Response& response
     try {
         handler(request, response);
     } catch (const std::exception& error) {
-        std::cerr << "[local_backend] " << request.method << ' ' << request.path << " failed: " << error.what()
-                  << std::endl;
+        LogLine(request.method + ' ' + request.path + " failed: " + error.what());
         Refuse(response, 500, "server_error", "The local backend failed on this request.");
     }
 }
@@ -148,8 +153,29 @@ void Refuse(httplib::Response& response, int status, std::string_view code, std:
                {{"code", code}, {"message", message}, {"verificationStatus", verificationStatus}, {"note", note}});
 }
 
+Json ParseJson(std::string_view text) {
+    constexpr int kDeepest = 64;
+    int depth = 0;
+    bool inText = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\') ++i;
+            if (c == '"') inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepest) return nullptr;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    Json value = Json::parse(text, nullptr, false);
+    return value.is_discarded() ? Json() : value;
+}
+
 std::optional<Json> ReadJsonObject(const httplib::Request& request, httplib::Response& response) {
-    Json body = Json::parse(request.body, nullptr, false);
+    Json body = ParseJson(request.body);
     if (body.is_object()) return body;
     Refuse(response, 400, "invalid_request", "The body must be a JSON object.");
     return std::nullopt;

@@ -103,6 +103,9 @@ void AnswerJson(httplib::Response& response, int status, const Json& body);
 /// A refused request: the error body that the app reads (code, message, verificationStatus, note).
 void Refuse(httplib::Response& response, int status, std::string_view code, std::string_view message,
             std::string_view verificationStatus = {}, std::string_view note = {});
+/// Discarded (a null) when it does not parse or nests deeper than any record does: copying or writing a value
+/// recurses, and a stack is soon used up.
+Json ParseJson(std::string_view text);
 /// The request's body as a JSON object, or none after answering 400.
 std::optional<Json> ReadJsonObject(const httplib::Request& request, httplib::Response& response);
 /// A text member of a JSON object; empty when it is missing or not a text.

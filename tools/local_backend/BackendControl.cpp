@@ -41,19 +41,24 @@ Fault FaultOf(const Json& body) {
     return fault;
 }
 
-User UserOf(const Json& body) {
-    User user{.email = Trimmed(TextOf(body, "email")),
-              .displayName = TextOf(body, "displayName"),
-              .role = body.contains("role") ? TextOf(body, "role") : "customer",
-              .status = body.contains("status") ? TextOf(body, "status") : "active",
-              .verificationStatus = TextOf(body, "verificationStatus"),
-              .note = TextOf(body, "note"),
-              .access = kDemoAccess};
-    if (user.email.empty()) throw std::invalid_argument("email is needed");
+/// The outcome fields of an account; an active one is "approved" unless the test says otherwise.
+void ReadStatus(const Json& body, User& user) {
+    user.status = body.contains("status") ? TextOf(body, "status") : "active";
+    user.verificationStatus = TextOf(body, "verificationStatus");
+    user.note = TextOf(body, "note");
     if (user.status != "active" && user.status != "disabled" && user.status != "verification_required") {
         throw std::invalid_argument("status is active, disabled or verification_required");
     }
     if (user.status == "active" && user.verificationStatus.empty()) user.verificationStatus = "approved";
+}
+
+User UserOf(const Json& body) {
+    User user{.email = Trimmed(TextOf(body, "email")),
+              .displayName = TextOf(body, "displayName"),
+              .role = body.contains("role") ? TextOf(body, "role") : "customer",
+              .access = kDemoAccess};
+    if (user.email.empty()) throw std::invalid_argument("email is needed");
+    ReadStatus(body, user);
     const auto access = body.find("access");
     if (access != body.end() && !access->is_null()) {
         if (!access->is_object()) throw std::invalid_argument("access must be an object");
@@ -85,6 +90,14 @@ void Backend::AddTestControl() {
         const auto id = store_.AddUser(UserOf(body), clock_.Now());
         if (!id) throw std::invalid_argument("another account has this email");
         return {{"id", *id}};
+    });
+    control("POST", "/__test/user-status", [this](const Json& body) -> Json {
+        User user;
+        ReadStatus(body, user);
+        if (!store_.SetStatus(Trimmed(TextOf(body, "email")), user.status, user.verificationStatus, user.note)) {
+            throw std::invalid_argument("no account has this email");
+        }
+        return Json::object();
     });
     control("POST", "/__test/faults", [this](const Json& body) -> Json {
         const std::string path = TextOf(body, "path");

@@ -42,7 +42,8 @@ bool IsLoopbackRedirect(const std::string& uri) {
 void AnswerPage(httplib::Response& response, int status, const std::string& title, const std::string& content) {
     response.status = status;
     response.set_header("Cache-Control", "no-store");
-    response.set_header("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'");
+    response.set_header("Content-Security-Policy",
+                        "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'none'");
     response.set_content("<!doctype html><html><head><meta charset=\"utf-8\"><title>" + Escaped(title) +
                              "</title><style>body{font-family:sans-serif;max-width:28em;margin:3em auto;color:#222}"
                              "label{display:block;margin:.8em 0 .2em}input{width:100%;padding:.4em}"

@@ -7,15 +7,22 @@ namespace {
 
 constexpr const char* kSavedGraves = "/me/velmora/saved-graves";
 
+/// A member of a JSON object without copying it; none when it is missing.
+const Json* MemberOf(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
 /// What a saved design counts as its parts: the grave, the memorial that stands on it and the adds.
 int PartsOf(const Json& document) {
     int parts = 0;
-    const auto& grave = document.value("grave", Json::object());
-    if (grave.is_object() && !TextOf(grave, "slug").empty()) ++parts;
-    const auto& memorial = document.value("memorial", Json::object());
-    if (memorial.is_object() && memorial.value("available", Json(false)) == true) ++parts;
-    const auto& adds = document.value("adds", Json::array());
-    if (adds.is_array()) parts += static_cast<int>(adds.size());
+    const Json* grave = MemberOf(document, "grave");
+    if (grave && grave->is_object() && !TextOf(*grave, "slug").empty()) ++parts;
+    const Json* memorial = MemberOf(document, "memorial");
+    const Json* available = memorial && memorial->is_object() ? MemberOf(*memorial, "available") : nullptr;
+    if (available && *available == true) ++parts;
+    const Json* adds = MemberOf(document, "adds");
+    if (adds && adds->is_array()) parts += static_cast<int>(adds->size());
     return parts;
 }
 
@@ -44,10 +51,11 @@ void Backend::AddUserRoutes() {
     Route("GET", "/me/config", [this](const httplib::Request& request, httplib::Response& response) {
         const auto user = Authorize(request, response);
         if (!user) return;
-        const Json access = Json::parse(user->access, nullptr, false);
-        const Json none = {{"data", ""}, {"emails", Json::array()}, {"colorPalette", ""}};
-        const Json config = access.is_object() ? access.value("config", none) : none;
-        AnswerJson(response, 200, config.is_object() ? config : none);
+        const Json access = ParseJson(user->access);
+        const Json* config = access.is_object() ? MemberOf(access, "config") : nullptr;
+        AnswerJson(response, 200,
+                   config && config->is_object() ? *config
+                                                 : Json{{"data", ""}, {"emails", Json::array()}, {"colorPalette", ""}});
     });
     Route("DELETE", "/me/account", [this](const httplib::Request& request, httplib::Response& response) {
         const auto user = Authorize(request, response);
@@ -66,9 +74,9 @@ void Backend::AddDesignRoutes() {
             return;
         }
         const std::string document = request.get_file_value("design").content;
-        const Json design = Json::parse(document, nullptr, false);
+        const Json design = ParseJson(document);
         if (!design.is_object()) {
-            Refuse(response, 400, "invalid_design", "The design part must be a JSON object.");
+            Refuse(response, 400, "invalid_design", "The design part must be a JSON object, nested at most 64 deep.");
             return;
         }
         const std::string name = request.has_file("name") ? request.get_file_value("name").content : "";

@@ -182,6 +182,18 @@ void Store::SetPasswordHash(const std::string& userId, const std::string& hash) 
     Statement(db_, "UPDATE users SET password_hash = ? WHERE id = ?").Bind(hash).Bind(userId).Run();
 }
 
+bool Store::SetStatus(const std::string& email, const std::string& status, const std::string& verificationStatus,
+                      const std::string& note) {
+    const std::lock_guard lock(mutex_);
+    Statement(db_, "UPDATE users SET status = ?, verification_status = ?, note = ? WHERE email = ?")
+        .Bind(status)
+        .Bind(verificationStatus)
+        .Bind(note)
+        .Bind(email)
+        .Run();
+    return sqlite3_changes(db_) > 0;
+}
+
 void Store::DeleteUser(const std::string& userId) {
     const std::lock_guard lock(mutex_);
     Statement(db_, "DELETE FROM users WHERE id = ?").Bind(userId).Run();

@@ -66,6 +66,9 @@ public:
     std::optional<User> FindUserByEmail(const std::string& email);
     std::optional<User> DemoUser();
     void SetPasswordHash(const std::string& userId, const std::string& hash);
+    /// False when no account has the e-mail.
+    bool SetStatus(const std::string& email, const std::string& status, const std::string& verificationStatus,
+                   const std::string& note);
     /// With all its sessions and designs.
     void DeleteUser(const std::string& userId);
 

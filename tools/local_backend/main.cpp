@@ -1,5 +1,7 @@
 // A stand-in for a monument maker's backend, for development and tests. See docs/backend.md.
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -129,6 +131,10 @@ int main(int argc, char** argv) {
             int received = 0;
             sigwait(&signals, &received);
             backend.Stop();
+            // The server waits for idle keep-alive connections for seconds; every answer is in the database
+            // already, so the process need not wait with it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::_Exit(0);
         }).detach();
         backend.Run();
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LocalBackend.h"
+#include "support/Support.h"
 
 namespace velmora {
 

@@ -63,6 +63,21 @@ TEST_F(SigningIn, RefusedAccountsSayWhy) {
     }
 }
 
+TEST_F(SigningIn, AnAccountDisabledMeanwhileIsRefusedAtOnce) {
+    Seed("ana@example.com");
+    const auto session = SignIn("ana@example.com");
+    backend.SetUserStatus("ana@example.com", "disabled");
+    EXPECT_EQ(backend.Call("GET", "/me/access", {}, session.access).Json()["code"], "account_disabled");
+    const auto refused = Post("/auth/refresh", {{"refreshToken", session.refresh.toStdString()}});
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_EQ(refused.Json()["code"], "account_disabled");
+
+    backend.SetUserStatus("ana@example.com", "active");
+    EXPECT_EQ(Post("/auth/refresh", {{"refreshToken", session.refresh.toStdString()}}).status, 401)
+        << "the refused refresh ended the sign-in";
+    EXPECT_EQ(SignInReply("ana@example.com").status, 200);
+}
+
 TEST_F(SigningIn, AccessTokensExpireAndTheRefreshedOneWorks) {
     Seed("ana@example.com",
          {.access = {{"config", {{"data", "d"}, {"emails", {"a@example.com"}}, {"colorPalette", "#123456"}}},
