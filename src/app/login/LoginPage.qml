@@ -12,6 +12,9 @@ Item {
     readonly property bool sideBySide: width > height && height < 560
     readonly property int cardPadding: sideBySide ? Theme.margin + 8 : 28
     readonly property var logo: screen.logo
+    // A sign-in runs while its buttons are held.
+    readonly property var emailButton: screen.emailSignIn ? screen.emailSignIn.control("Button") : null
+    readonly property bool working: emailButton ? !emailButton.interactable : false
 
     Rectangle {
         anchors.fill: parent
@@ -188,18 +191,38 @@ Item {
                 }
             }
 
-            // What the sign-in does, or why it did not.
-            Label {
-                objectName: "status"
+            // What the sign-in does, or why it did not, with a turning wheel while it waits.
+            Item {
                 width: body.width
-                height: Math.max(implicitHeight, (page.sideBySide ? 1 : 2) * font.pixelSize * 1.35)
-                text: page.screen.statusText ? page.screen.statusText.text : ""
-                color: Theme.text
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                textFormat: Text.PlainText
-                Accessible.role: Accessible.StatusBar
-                Accessible.name: text
+                height: Math.max(statusRow.implicitHeight, (page.sideBySide ? 1 : 2) * Theme.fontSize * 1.35)
+
+                Row {
+                    id: statusRow
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
+
+                    BusyIndicator {
+                        id: wheel
+                        visible: page.working
+                        running: visible
+                        width: 30
+                        height: 30
+                        anchors.verticalCenter: status.verticalCenter
+                        Accessible.ignored: true
+                    }
+                    Label {
+                        id: status
+                        objectName: "status"
+                        width: Math.min(implicitWidth, body.width - (wheel.visible ? wheel.width + statusRow.spacing : 0))
+                        text: page.screen.statusText ? page.screen.statusText.text : ""
+                        color: Theme.text
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                        textFormat: Text.PlainText
+                        Accessible.role: Accessible.StatusBar
+                        Accessible.name: text
+                    }
+                }
             }
         }
     }

@@ -47,14 +47,16 @@ Column {
             if (reporting || !root.control || text !== root.control.text)
                 return;
             const anchor = cursorPosition === selectionStart ? selectionEnd : selectionStart;
-            if (anchor !== root.control.selectionAnchor || cursorPosition !== root.control.caretPosition)
-                select(root.control.selectionAnchor, root.control.caretPosition);
+            if (anchor === root.control.selectionAnchor && cursorPosition === root.control.caretPosition)
+                return;
+            reporting = true;
+            select(root.control.selectionAnchor, root.control.caretPosition);
+            reporting = false;
         }
 
         width: root.width
         height: Theme.controlSize
         enabled: root.control ? root.control.interactable : false
-        text: root.control ? root.control.text : ""
         echoMode: root.control && root.control.password ? TextInput.Password : TextInput.Normal
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSize + 1
@@ -96,6 +98,21 @@ Column {
                 root.control.endEdit();
         }
         onAccepted: root.accepted()
+
+        // The scene's text, when the scene changes it; what is typed goes the other way, through edit().
+        readonly property string sceneText: root.control ? root.control.text : ""
+        onSceneTextChanged: {
+            if (text === sceneText)
+                return;
+            reporting = true;
+            text = sceneText;
+            reporting = false;
+        }
+        Component.onCompleted: {
+            reporting = true;
+            text = sceneText;
+            reporting = false;
+        }
 
         // The scene moves the caret, as the password's eye does.
         readonly property int sceneCaret: root.control ? root.control.caretPosition : 0
