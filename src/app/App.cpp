@@ -59,6 +59,11 @@ App::App(const Options& options)
     connect(&runtime_, &Runtime::SceneUnloading, this, [this] { ShowPage({}, nullptr); });
     connect(&runtime_, &Runtime::SceneLoaded, this,
             [this] { ShowPage(runtime_.ActiveScene().page, &runtime_.ActiveScene().Screen()); });
+    // As a phone's system does, the app that takes a link comes to the front, where the sign-in goes on.
+    connect(&*handOff_, &DeepLinkHandOff::HandedOver, window_, [this] {
+        window_->raise();
+        window_->requestActivate();
+    });
     RegisterScenes(runtime_, content_, backend_);
     LoadFirstScene(runtime_, content_);
     window_->show();

@@ -44,7 +44,7 @@ DeepLinkHandOff::DeepLinkHandOff() {
 void DeepLinkHandOff::Accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine()) {
                 if (socket->bytesAvailable() > kLongestAddress) {
                     Log::Warning("[DeepLink] A handed-over address was too long and is ignored.");
@@ -56,6 +56,7 @@ void DeepLinkHandOff::Accept() {
             socket->write(kTaken);
             socket->disconnectFromServer();
             SystemEvents::DeliverDeepLink(address);
+            Q_EMIT HandedOver();
         });
     }
 }

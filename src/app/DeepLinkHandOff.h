@@ -18,6 +18,10 @@ public:
     /// or it did not answer.
     static bool HandToRunningApp(const QString& address);
 
+Q_SIGNALS:
+    /// An address came from a later start, and has been delivered.
+    void HandedOver();
+
 private:
     void Accept();
 
