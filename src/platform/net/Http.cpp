@@ -89,10 +89,11 @@ bool IsRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-/// The failures in which no server answered, as opposed to those that carry its status.
-bool IsTransportFailure(QNetworkReply::NetworkError error) {
-    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
-           (error >= QNetworkReply::ProtocolUnknownError && error < QNetworkReply::InternalServerError);
+/// The failures that stand for the server's own answer, whose status and body are read.
+bool IsAnswer(QNetworkReply::NetworkError error) {
+    return error == QNetworkReply::NoError || error == QNetworkReply::ProtocolInvalidOperationError ||
+           (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+           (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
 HttpResponse Failure(const QUrl& url, QString error) { return {0, {}, std::move(error), url}; }
@@ -100,9 +101,10 @@ HttpResponse Failure(const QUrl& url, QString error) { return {0, {}, std::move(
 HttpResponse Read(QNetworkReply& reply, const QUrl& url, int timeout) {
     if (reply.error() == QNetworkReply::OperationCanceledError)
         return Failure(url, QString("No progress for %1 s; the request was given up.").arg(timeout / 1000.0));
-    if (IsTransportFailure(reply.error())) return Failure(url, Redacted(reply.errorString()));
-    HttpResponse response{reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply.readAll(), {}, url};
-    if (response.status == 0) return Failure(url, "The server gave no HTTP answer.");
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A connection that was cut in the middle of the answer gave none.
+    if (!IsAnswer(reply.error()) || status == 0) return Failure(url, Redacted(reply.errorString()));
+    HttpResponse response{status, reply.readAll(), {}, url};
     if (!response.Succeeded()) {
         const bool http2 = reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
         const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
@@ -163,6 +165,8 @@ Task<HttpPicture> Http::DownloadPicture(HttpRequest request) {
     if (picture.image.isNull()) picture.response.error = "The answer is no picture.";
     co_return picture;
 }
+
+void Http::CloseConnections() { Manager().clearConnectionCache(); }
 
 bool Http::IsNetworkReachable() {
     static const bool loaded = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);

@@ -77,6 +77,9 @@ QString Origin(const QUrl& url);
 int StallTimeout();
 void SetStallTimeout(int milliseconds);
 
+/// Closes the connections that are kept open for later requests, as before a server goes away.
+void CloseConnections();
+
 /// False only when the device reports that it has no network; an unknown state counts as reachable.
 bool IsNetworkReachable();
 

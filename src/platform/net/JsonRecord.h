@@ -167,8 +167,16 @@ void FromJson(const Json& json, T& value) {
         value.clear();
         for (const Json& item : json) FromJson(item, value.emplace_back());
     } else if constexpr (detail::IsOptional<T>::value) {
+        // A record or list of another type is as absent as null.
+        using Inner = typename T::value_type;
         value.reset();
-        if (json.is_object()) FromJson(json, value.emplace());
+        if constexpr (detail::IsVector<Inner>::value || std::is_same_v<Inner, QStringList>) {
+            if (json.is_array()) FromJson(json, value.emplace());
+        } else if constexpr (JsonRecord<Inner>) {
+            if (json.is_object()) FromJson(json, value.emplace());
+        } else if (!json.is_null()) {
+            FromJson(json, value.emplace());
+        }
     } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3>) {
         if (!json.is_object()) return;
         for (int axis = 0; axis < T::length(); ++axis) {
