@@ -227,15 +227,37 @@ Item {
         }
     }
 
-    // Shown to developers only: who the session belongs to.
+    // Shown to developers only: who the session belongs to. On a phone it opens over the card from a corner button.
+    readonly property bool debugShown: screen.debugOutput ? screen.debugOutput.shown : false
+    property bool debugOpen: !sideBySide
+
+    ControlButton {
+        objectName: "sessionDebugToggle"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.margin
+        visible: page.debugShown && page.sideBySide
+        control: page.screen.debugButton
+        chosen: page.debugOpen
+        text: "Session"
+        ToolTip.visible: hovered
+        ToolTip.text: text
+        onClicked: page.debugOpen = !page.debugOpen
+        contentItem: Icon {
+            name: "bug_report"
+            color: parent.ink
+        }
+    }
+
     Panel {
         objectName: "sessionDebug"
-        anchors.left: parent.left
+        anchors.left: page.sideBySide ? undefined : parent.left
+        anchors.right: page.sideBySide ? parent.right : undefined
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
         width: debugColumn.implicitWidth + 2 * Theme.margin
         height: debugColumn.implicitHeight + 2 * Theme.margin
-        visible: page.screen.debugOutput ? page.screen.debugOutput.shown : false
+        visible: page.debugShown && page.debugOpen
 
         Column {
             id: debugColumn
@@ -253,13 +275,13 @@ Item {
                 ActionButton {
                     control: page.screen.debugButton
                     glyph: "refresh"
-                    text: "Session"
+                    text: "Show the session again"
                     showCaption: false
                 }
                 ActionButton {
                     control: page.screen.picksButton
                     glyph: "list"
-                    text: "Log picks"
+                    text: "Log the picks"
                     showCaption: false
                 }
             }
