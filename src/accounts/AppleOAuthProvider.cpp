@@ -128,8 +128,10 @@ void AppleOAuthProvider::OnDeepLinkReceived(const QString& address) {
     if (!pending_ || address.trimmed().isEmpty() || !backendConfig) return;
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.isRelative()) {
-        Log::Warning("[AppleOAuth] Invalid callback URL: " +
-                     Redacted(url.isValid() ? QString("the address is not absolute") : url.errorString()));
+        // The parser's message goes on to quote the address, code and all.
+        Log::Warning("[AppleOAuth] Invalid callback URL: " + Redacted(url.isValid()
+                                                                          ? QString("the address is not absolute")
+                                                                          : url.errorString().section(';', 0, 0)));
         return;
     }
     QString scheme = backendConfig->mobileAuthCallbackScheme.trimmed();

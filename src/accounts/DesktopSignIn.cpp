@@ -50,7 +50,7 @@ public:
 
 private:
     void Answer() {
-        while (listener_) {
+        while (listener_ && listener_->IsListening()) {
             const auto request = listener_->TakeRequest();
             if (!request) return;
             if (!ImplicitSignIn::HasAnswer(request->query)) {
@@ -65,8 +65,8 @@ private:
 
     void Finish(const SignInAnswer& answer) {
         deadline_.stop();
-        // The answer's page still has to reach the browser.
-        if (listener_) listener_.release()->deleteLater();
+        // The listener stays until the next sign-in, so that the page of the answer still reaches the browser.
+        if (listener_) listener_->Close();
         if (answer.error.isEmpty()) {
             NativeBridge::SendMessage(receiver_, successMethod_, answer.value);
         } else {

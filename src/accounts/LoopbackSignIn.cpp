@@ -40,7 +40,7 @@ void LoopbackListener::Respond(const Request& request, int status, const QByteAr
                           "Content-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\nConnection: close\r\n"
                           "Content-Length: " +
                           QByteArray::number(html.size()) + "\r\n\r\n" + html);
-    // The socket finishes sending on its own, also when the listener goes first, and then frees itself.
+    // The answer goes out after the listener, which a sign-in closes at once.
     request.socket->setParent(nullptr);
     request.socket->disconnectFromHost();
 }

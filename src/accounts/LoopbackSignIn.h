@@ -30,8 +30,11 @@ public:
     /// Port 0 takes a free one. False, with the reason, when the port cannot be had.
     bool Listen(quint16 port, QString& error);
     quint16 Port() const { return server_.serverPort(); }
+    bool IsListening() const { return server_.isListening(); }
+    QHostAddress Address() const { return server_.serverAddress(); }
     /// "http://127.0.0.1:PORT/callback".
     QString RedirectUri() const;
+    /// Takes no further request; answers on their way still reach the browser.
     void Close();
 
     /// The oldest request that has arrived, if any; it waits for its answer.

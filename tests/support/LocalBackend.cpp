@@ -159,8 +159,8 @@ void LocalBackend::AdvanceClock(int seconds) { Control("POST", "/__test/clock", 
 
 std::vector<LocalBackend::Seen> LocalBackend::Requests() const {
     std::vector<Seen> requests;
-    // Kept in a variable: the range of a for loop does not keep a temporary's member alive.
-    const nlohmann::ordered_json answer = Control("GET", "/__test/requests", nullptr);
+    // Kept, since the loop would otherwise walk a list inside a temporary that is gone.
+    const auto answer = Control("GET", "/__test/requests", nullptr);
     for (const auto& seen : answer.at("requests")) {
         requests.push_back({QString::fromStdString(seen.at("method").get<std::string>()),
                             QString::fromStdString(seen.at("path").get<std::string>()),

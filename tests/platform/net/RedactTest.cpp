@@ -16,6 +16,7 @@ TEST(Redacted, MasksTokensPasswordsAndCodesButKeepsTheRest) {
              {"http://127.0.0.1/callback#id_token=T0k&state=s", "http://127.0.0.1/callback#id_token=***&state=s"},
              {"Authorization: Bearer abc.def-ghi", "Authorization: Bearer ***"},
              {"refresh_token=xyz", "refresh_token=***"},
+             {R"(source was "x"; query = "code=abc&state=1")", R"(source was "x"; query = "code=***&state=1")"},
              {"no secret here", "no secret here"},
          }) {
         EXPECT_EQ(Redacted(text), masked) << text;
