@@ -1,6 +1,7 @@
 #include "accounts/VelmAuthSession.h"
 
 #include "accounts/TokenProtection.h"
+#include "common/VelmRuntimeMode.h"
 #include "platform/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/Object.h"
@@ -43,7 +44,8 @@ void VelmAuthSession::Awake() {
     current = this;
     if (Owner().Parent() != &Runtime::Get().Kept()) Owner().SetParent(Runtime::Get().Kept());
     Log::Info("[VelmAuthSession] Created instance=" + QString::number(instanceId_));
-    TokenProtection::Open();
+    // Standalone, no token is ever kept, so the key store is left alone.
+    if (!VelmRuntimeMode::IsStandalone()) TokenProtection::Open();
 }
 
 void VelmAuthSession::ConfigureBackend(BackendConfigPtr config) {
