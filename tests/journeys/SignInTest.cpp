@@ -24,8 +24,8 @@ constexpr auto kWrongPassword = "Marble and granite 7";
 LocalBackend::Reply SubmitForm(const LocalBackend& backend, const QByteArray& page,
                                const std::vector<std::pair<QString, QString>>& typed) {
     const auto unescaped = [](QString text) {
-        for (auto [entity, character] : {std::pair{"&quot;", "\""}, {"&#39;", "'"}, {"&lt;", "<"}, {"&gt;", ">"},
-                                         {"&amp;", "&"}})
+        for (auto [entity, character] :
+             {std::pair{"&quot;", "\""}, {"&#39;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
             text.replace(entity, character);
         return text;
     };
@@ -178,7 +178,8 @@ public:
         const QString page = opened_.path() + '?' + opened_.query(QUrl::FullyEncoded);
         const auto chooser = backend_.Call("GET", page);
         ASSERT_EQ(chooser.status, 200);
-        const auto chosen = SubmitForm(backend_, chooser.body, {{"email", "anna.google@example.com"}, {"name", "Anna"}});
+        const auto chosen =
+            SubmitForm(backend_, chooser.body, {{"email", "anna.google@example.com"}, {"name", "Anna"}});
         ASSERT_EQ(chosen.status, 302) << chosen.body.toStdString();
         // The browser keeps the fragment to itself; the listener's page sends it back as a query.
         const QUrl redirect(chosen.Header("Location"));
