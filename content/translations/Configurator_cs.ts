@@ -80,6 +80,10 @@
         <translation>Lavičky</translation>
     </message>
     <message>
+        <source>Sign out</source>
+        <translation>Odhlásit</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>Nabídka</translation>
     </message>

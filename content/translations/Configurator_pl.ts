@@ -80,6 +80,10 @@
         <translation>Ławki</translation>
     </message>
     <message>
+        <source>Sign out</source>
+        <translation>Wyloguj</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>

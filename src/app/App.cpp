@@ -4,9 +4,12 @@
 #include <QQuickStyle>
 #include <QScreen>
 
+#include "accounts/DesktopSignIn.h"
 #include "app/Scenes.h"
 #include "platform/assets/Texture.h"
+#include "platform/content/ContentError.h"
 #include "platform/device/Device.h"
+#include "platform/device/SystemEvents.h"
 #include "platform/locale/Localization.h"
 #include "platform/ui/Control.h"
 
@@ -34,10 +37,27 @@ public:
     }
 };
 
+BackendConfigPtr LoadBackend(const QString& companyFolder) {
+    try {
+        return LoadBackendConfig(companyFolder);
+    } catch (const ContentError& error) {
+        throw std::runtime_error("The backend settings of the company cannot be read: " + std::string(error.what()));
+    }
+}
+
 }  // namespace
 
-App::App(const Options& options) : content_(LoadCompanyFolder(options.companyFolder)) {
+App::App(const Options& options)
+    : content_(LoadCompanyFolder(options.companyFolder)), backend_(LoadBackend(options.companyFolder)) {
     Device::SetDataRoot(options.dataFolder);
+    if (!options.backendUrl.isEmpty()) {
+        content_.selectedCompany->CurrentCompany().isStandalone = false;
+        backend_->UseServer(options.backendUrl);
+    }
+    // A desktop has none of the maker's sign-in plug-ins; stand-ins that use the browser answer in their place.
+    if (!Device::kIsMobile) DesktopSignIn::Install(backend_);
+    SystemEvents::SetLaunchUrl(options.deepLink);
+    handOff_.emplace();
     if (!Localization::SelectLocale(SelectedCompany()->CurrentCompany().lang)) Localization::SelectLocale("en");
     OpenWindow(options.windowSize);
 
@@ -45,12 +65,20 @@ App::App(const Options& options) : content_(LoadCompanyFolder(options.companyFol
     connect(&runtime_, &Runtime::SceneUnloading, this, [this] { ShowPage({}, nullptr); });
     connect(&runtime_, &Runtime::SceneLoaded, this,
             [this] { ShowPage(runtime_.ActiveScene().page, &runtime_.ActiveScene().Screen()); });
-    RegisterScenes(runtime_, content_);
+    // As a phone's system does, the app that takes a link comes to the front, where the sign-in goes on.
+    connect(&*handOff_, &DeepLinkHandOff::HandedOver, window_, [this] {
+        window_->raise();
+        window_->requestActivate();
+    });
+    RegisterScenes(runtime_, content_, backend_);
     LoadFirstScene(runtime_, content_);
     window_->show();
 }
 
-App::~App() { runtime_.disconnect(this); }
+App::~App() {
+    runtime_.disconnect(this);
+    if (!Device::kIsMobile) DesktopSignIn::Uninstall();
+}
 
 void App::OpenWindow(QSize size) {
     [[maybe_unused]] static const bool prepared = [] {

@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "accounts/BackendConfig.h"
+#include "app/DeepLinkHandOff.h"
 #include "app/Options.h"
 #include "catalog/CompanyLoader.h"
 #include "platform/input/WindowInput.h"
@@ -27,6 +29,7 @@ public:
     Runtime& GetRuntime() { return runtime_; }
     QQuickWindow& Window() { return *window_; }
     const CompanyPtr& SelectedCompany() const { return content_.selectedCompany; }
+    const BackendConfigPtr& Backend() const { return backend_; }
 
 private:
     void OpenWindow(QSize size);
@@ -34,10 +37,12 @@ private:
     void Frame();
 
     CompanyContent content_;
+    BackendConfigPtr backend_;
     Runtime runtime_;
     QQmlApplicationEngine engine_;
     QQuickWindow* window_ = nullptr;
     std::optional<WindowInput> input_;
+    std::optional<DeepLinkHandOff> handOff_;
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
 };

@@ -4,6 +4,7 @@
 
 #include "app/configurator/ConfiguratorScene.h"
 #include "app/lettora/LettoraScene.h"
+#include "app/login/LoginScene.h"
 #include "builder/Builder.h"
 #include "builder/ModelComponents.h"
 #include "common/SceneUtilities.h"
@@ -22,17 +23,26 @@ CompanyContent LoadCompanyFolder(const QString& folder) {
     }
 }
 
-void RegisterScenes(Runtime& runtime, const CompanyContent& content) {
+void RegisterScenes(Runtime& runtime, const CompanyContent& content, BackendConfigPtr backend) {
     const CompanyPtr& selected = content.selectedCompany;
     const auto& company = selected->CurrentCompany();
-    runtime.RegisterScene(company.scene_3D, [selected](Scene& scene) { CreateConfiguratorScene(scene, selected); });
+    if (!backend) backend = std::make_shared<BackendConfig>();
+    runtime.RegisterScene(LoginSceneName(company),
+                          [selected, backend](Scene& scene) { CreateLoginScene(scene, selected, backend); });
+    runtime.RegisterScene(company.scene_3D,
+                          [selected, backend](Scene& scene) { CreateConfiguratorScene(scene, selected, backend); });
     if (!company.scene_Lettora.isEmpty())
         runtime.RegisterScene(company.scene_Lettora, [selected](Scene& scene) { CreateLettoraScene(scene, selected); });
 }
 
+QString LoginSceneName(const CompanyScriptableObject& company) {
+    return company.loginScene.isEmpty() ? "Login" : company.loginScene;
+}
+
 void LoadFirstScene(Runtime& runtime, const CompanyContent& content) {
+    // The first design is a fresh one, as a category button of the menu would start it.
     Builder::firstRun = true;
-    runtime.LoadSceneNow(content.selectedCompany->CurrentCompany().scene_3D);
+    runtime.LoadSceneNow(LoginSceneName(content.selectedCompany->CurrentCompany()));
 }
 
 void AddSceneBasics(Scene& scene, const CompanyPtr& company) {

@@ -1,5 +1,8 @@
 #include "support/Support.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "app/Options.h"
 #include "app/Scenes.h"
 #include "builder/Builder.h"
@@ -9,6 +12,7 @@
 #include "inscription/editor/LettoraUIManager.h"
 #include "inscription/placement/LettoraPlacementManager.h"
 #include "inscription/state/LettoraCache.h"
+#include "platform/device/SystemEvents.h"
 #include "platform/locale/Localization.h"
 
 namespace velmora {
@@ -62,6 +66,7 @@ void ResetSession() {
     VelmRuntimeMode::SetAdmin(false);
     VelmRuntimeMode::SetDebug(false);
     Localization::SelectLocale("en");
+    SystemEvents::SetLaunchUrl({});
 }
 
 CompanyContent LoadSampleCompany() { return LoadCompanyFolder(Options::SampleCompanyFolder()); }
@@ -70,10 +75,22 @@ void Advance(float seconds) {
     for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) StepFrame();
 }
 
+bool StepUntil(const std::function<bool()>& condition, float seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > seconds * 1000) return false;
+        StepFrame();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
 LogCapture::LogCapture() : outer_(std::exchange(capture, this)) {
     previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& line) {
         if (type == QtFatalMsg || type == QtDebugMsg) std::cerr << line.toStdString() << '\n';
         if (type == QtWarningMsg || type == QtCriticalMsg) capture->lines.append(line);
+        capture->everything.append(line);
     });
 }
 

@@ -32,6 +32,9 @@ CompanyContent LoadSampleCompany();
 /// Steps the runtime by whole frames until this much time has passed.
 void Advance(float seconds);
 inline void StepFrame() { Runtime::Get().Step(kFrame); }
+/// Steps frames, letting the network and other processes answer in real time meanwhile, until the condition holds.
+/// False when it still fails after this many seconds of real time.
+bool StepUntil(const std::function<bool()>& condition, float seconds = 15);
 
 /// Collects the warnings and errors that are logged while it lives, those of QML included.
 class LogCapture {
@@ -40,6 +43,8 @@ public:
     ~LogCapture();
 
     QStringList lines;
+    /// Every line, information included, while the category logs it.
+    QStringList everything;
 
     bool Has(const QString& text) const { return !lines.filter(text).isEmpty(); }
 

@@ -150,6 +150,12 @@ Item {
                 glyph: "view_in_ar"
                 text: page.caption("AR")
             }
+            ActionButton {
+                objectName: "logout"
+                control: page.screen.logoutButton
+                glyph: "logout"
+                text: page.caption("Sign out")
+            }
         }
     }
 

@@ -1,11 +1,13 @@
 #include "app/configurator/ConfiguratorScene.h"
 
+#include "accounts/VelmLogoutButton.h"
 #include "app/Scenes.h"
 #include "app/configurator/EngravingGizmoScene.h"
 #include "builder/AddsManager.h"
 #include "builder/Builder.h"
 #include "common/ListItemSelectionVisual.h"
 #include "common/SceneUtilities.h"
+#include "common/VelmRuntimeMode.h"
 #include "configurator/ConfiguratorManager.h"
 #include "configurator/HintManager.h"
 #include "configurator/PanInputManager.h"
@@ -187,6 +189,19 @@ void Actions(Scene& scene, ConfiguratorManager& screen, Builder& builder, AddsMa
     adds.addsToggle->onValueChanged.Subscribe(adds, [&adds](bool) { adds.SwitchAdds(); });
 }
 
+/// The settings panel, which will carry the sign-out, is built later; until then the top bar does, in backend mode.
+void SignOut(Scene& scene, const CompanyScriptableObject& company, const BackendConfigPtr& backend, Object& cover) {
+    Object& object = scene.Root().Child("Actions")->AddChild("logoutButton");
+    auto& button = scene.Expose("logoutButton", object.Add<Button>());
+    auto& logout = object.Add<VelmLogoutButton>();
+    logout.backendConfig = backend;
+    logout.loginSceneName = LoginSceneName(company);
+    logout.logoutButton = button;
+    logout.panelOverlay = cover;
+    button.onClick.Subscribe(logout, &VelmLogoutButton::OnClickLogout);
+    object.SetActive(!VelmRuntimeMode::IsStandalone());
+}
+
 Button& EngravingButton(Scene& scene, Object& parent, const QString& key) {
     Object& object = parent.AddChild(key);
     scene.Expose(key + "Image", object.Add<Image>());
@@ -263,7 +278,7 @@ void EngravingControls(Scene& scene, LettoraPlacementManager& engraving, Configu
 
 }  // namespace
 
-void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company) {
+void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company, const BackendConfigPtr& backend) {
     const CompanyScriptableObject& settings = company->CurrentCompany();
     scene.page = "ConfiguratorPage.qml";
     AddSceneBasics(scene, company);
@@ -340,6 +355,7 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company) {
     ListPanel(scene, screen);
     Actions(scene, screen, builder, adds);
     Overlay(scene, screen, settings);
+    SignOut(scene, settings, backend, startCover);
     WireBuilderEvents(builder, screen);
     EngravingControls(scene, engraving, screen, builder);
     AddEngravingGizmo(scene, engraving);

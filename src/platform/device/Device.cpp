@@ -17,6 +17,13 @@ QString Device::PreferencesFile() {
            "/preferences.ini";
 }
 
+QString Device::DataFolder() {
+    const QString folder =
+        dataRoot.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataRoot;
+    QDir().mkpath(folder);
+    return folder;
+}
+
 double Device::FrameRate(double displayRate) {
     const double rate = vSyncCount > 0 && !kIsMobile ? displayRate / vSyncCount : targetFrameRate;
     return rate >= 1 ? rate : 60;

@@ -14,6 +14,8 @@ inline constexpr bool kIsMobile = false;
 /// Keeps everything that the app writes below one folder; empty restores the user's usual folders.
 void SetDataRoot(const QString& folder);
 QString PreferencesFile();
+/// The folder of the app's own files, which it makes when it is missing.
+QString DataFolder();
 
 /// Frames to wait for the display's refresh; above 0 it outranks the target frame rate on a desktop.
 inline int vSyncCount = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +29,11 @@ public:
         for (const auto& listener : listeners_) {
             if (listener->owner == &owner) listener->owner = nullptr;
         }
+    }
+
+    /// Whether a listener whose owner lives would hear it.
+    bool IsHeard() const {
+        return std::any_of(listeners_.begin(), listeners_.end(), [](const auto& listener) { return listener->owner; });
     }
 
     void operator()(Args... args) const {

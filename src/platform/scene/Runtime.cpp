@@ -23,6 +23,7 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Get() { return *current; }
+bool Runtime::Exists() { return current != nullptr; }
 
 void Runtime::MakeRoot(Object& object) {
     object.isSceneRoot_ = true;

@@ -49,6 +49,8 @@ public:
     Runtime();
     ~Runtime() override;
     static Runtime& Get();
+    /// False between two runtimes, such as after a test.
+    static bool Exists();
 
     /// The factory creates and wires the scene's objects. Nothing wakes before it has returned; then the components
     /// wake in the order in which it created them.

@@ -93,6 +93,8 @@ public:
     int CaretPosition() const { return caret_; }
     int SelectionAnchor() const { return anchor_; }
     void SetSelection(int anchor, int caret);
+    /// Where the QML input has its caret and selection now.
+    Q_INVOKABLE void reportSelection(int anchor, int caret) { SetSelection(anchor, caret); }
     Color SelectionColor() const { return selectionColor_; }
     void SetSelectionColor(Color color) { Assign(selectionColor_, color); }
 
