@@ -75,6 +75,11 @@ bool Runtime::MayWake(Component& component) {
 void Runtime::Enlist(Component& component) { awake_.push_back(&component); }
 
 void Runtime::Step(float seconds) {
+    // A nested event loop, such as one that waits for the key store, may let the frame timer in.
+    if (stepping_) {
+        Log::Warning("A frame was asked for inside a frame; it is skipped.");
+        return;
+    }
     {
         const BusyScope stepping(stepping_);
         RunFrame(seconds);
