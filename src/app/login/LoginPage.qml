@@ -120,7 +120,8 @@ Item {
                             // A click leaves the keyboard with the password.
                             focusPolicy: Qt.TabFocus
                             text: hidden ? "Show password" : "Hide password"
-                            ToolTip.visible: hovered
+                            // Not once the page has left the window, as it does when the scene changes.
+                            ToolTip.visible: hovered && Window.window !== null
                             ToolTip.text: text
                             ToolTip.delay: 400
                             contentItem: Icon {
@@ -240,7 +241,7 @@ Item {
         control: page.screen.debugButton
         chosen: page.debugOpen
         text: "Session"
-        ToolTip.visible: hovered
+        ToolTip.visible: hovered && Window.window !== null
         ToolTip.text: text
         onClicked: page.debugOpen = !page.debugOpen
         contentItem: Icon {

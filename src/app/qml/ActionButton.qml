@@ -11,7 +11,8 @@ ControlButton {
     implicitWidth: Math.max(Theme.controlSize, showCaption ? caption.implicitWidth + 2 * Theme.gap + 4 : 0)
     implicitHeight: showCaption ? Theme.controlSize + caption.implicitHeight - 6 : Theme.controlSize
 
-    ToolTip.visible: !showCaption && (hovered || pressed) && text !== ""
+    // Not once the page has left the window, as it does when the scene changes.
+    ToolTip.visible: !showCaption && (hovered || pressed) && text !== "" && Window.window !== null
     ToolTip.text: text
     ToolTip.delay: 400
 
