@@ -9,6 +9,7 @@
 #include <map>
 #include <numeric>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "Frames.h"
 #include "app/App.h"
 #include "builder/PartHandler.h"
+#include "capture/ScreenshotCapturer.h"
 #include "catalog/ModelContract.h"
 #include "common/StaticMethods.h"
 #include "inscription/editor/LettoraCanvas.h"
@@ -66,10 +68,14 @@ constexpr Figure kKeystroke{"keystroke_ms", 4};
 /// One frame of dragging an inscription over a column's curved face: the pointer ray, the clamp, the projection of
 /// the plane onto the stone and the mirror taking the bent mesh.
 constexpr Figure kProjection{"projection_ms", 3};
+/// A saved design's thumbnail of 768 × 512 with its JPEG, after the first, which compiles the shaders. Software OpenGL
+/// draws on threads of its own, so this is measured on the clock.
+constexpr Figure kThumbnail{"thumbnail_ms", 300, "ms", true};
 constexpr std::array kFigures{kRebuildGrave,     kMaterialChange,  kMaterialChangeThroughList,
                               kFrameLogic,       kOrbitFrameRatio, kOrbitFrame,
                               kPickToFrameRatio, kIdleFrames,      kIdleCpu,
-                              kConfirmRender,    kKeystroke,       kProjection};
+                              kConfirmRender,    kKeystroke,       kProjection,
+                              kThumbnail};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;
@@ -172,6 +178,24 @@ void ConfirmRender(benchmark::State& state) {
         if (!manager.ExecuteAll()) state.SkipWithError("The maps were not rendered.");
     }
     holder.DestroyImmediate();
+}
+
+/// The framing, the render of the main capture camera and the JPEG, as the save of a design asks for them.
+void Thumbnail(benchmark::State& state) {
+    auto* capturer = Runtime::Get().ActiveScene().Root().GetInChildren<ScreenshotCapturer>(Search::IncludeInactive);
+    if (!capturer) return state.SkipWithError("The 3D scene has no capture.");
+    const auto take = [&] {
+        capturer->AdjustCamera();
+        const QImage picture = capturer->Render(0, {768, 512});
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        return !picture.isNull() && picture.save(&buffer, "JPG", ScreenshotCapturer::kThumbnailQuality);
+    };
+    take();
+    for (auto _ : state) {
+        if (!take()) state.SkipWithError("The thumbnail was not rendered.");
+    }
 }
 
 /// Through the line's validator and text to the column laid out as the canvas and the maps use it.
@@ -321,6 +345,12 @@ int Run(int argc, char** argv) {
     benchmark::RegisterBenchmark(kKeystroke.name, Keystroke)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(kIterations)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(kThumbnail.name, Thumbnail)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3)
         ->Repetitions(kRepetitions)
         ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark(kConfirmRender.name, ConfirmRender)

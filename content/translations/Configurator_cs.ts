@@ -167,5 +167,61 @@
         <source>Add</source>
         <translation>Přidat</translation>
     </message>
+    <message>
+        <source>Inquiry</source>
+        <translation>Poptávka</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Snímek</translation>
+    </message>
+    <message>
+        <source>InquiryTitle</source>
+        <translation>Poslat návrh kameníkovi</translation>
+    </message>
+    <message>
+        <source>InquiryName</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>InquiryPhone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>InquiryEmail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>InquiryNote</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>InquiryRecipient</source>
+        <translation>Komu</translation>
+    </message>
+    <message>
+        <source>InquirySend</source>
+        <translation>Odeslat</translation>
+    </message>
+    <message>
+        <source>InquiryCancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>InquirySending</source>
+        <translation>Odesílá se…</translation>
+    </message>
+    <message>
+        <source>InquirySent</source>
+        <translation>Návrh je odeslaný. Kameník se vám ozve.</translation>
+    </message>
+    <message>
+        <source>InquiryNotSent</source>
+        <translation>Návrh se nepodařilo odeslat. Vaše údaje zůstaly zachovány, zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>ScreenshotSaved</source>
+        <translation>Snímek je uložený v galerii.</translation>
+    </message>
 </context>
 </TS>

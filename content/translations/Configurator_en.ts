@@ -167,5 +167,61 @@
         <source>Add</source>
         <translation>Add</translation>
     </message>
+    <message>
+        <source>Inquiry</source>
+        <translation>Inquiry</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>InquiryTitle</source>
+        <translation>Send the design to the mason</translation>
+    </message>
+    <message>
+        <source>InquiryName</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>InquiryPhone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>InquiryEmail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>InquiryNote</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>InquiryRecipient</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>InquirySend</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>InquiryCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>InquirySending</source>
+        <translation>Sending…</translation>
+    </message>
+    <message>
+        <source>InquirySent</source>
+        <translation>Your design is on its way. The mason will be in touch.</translation>
+    </message>
+    <message>
+        <source>InquiryNotSent</source>
+        <translation>The design could not be sent. What you typed is kept; please try again.</translation>
+    </message>
+    <message>
+        <source>ScreenshotSaved</source>
+        <translation>The picture is in your gallery.</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,61 @@
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
+    <message>
+        <source>Inquiry</source>
+        <translation>Zapytanie</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>InquiryTitle</source>
+        <translation>Wyślij projekt kamieniarzowi</translation>
+    </message>
+    <message>
+        <source>InquiryName</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message>
+        <source>InquiryPhone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>InquiryEmail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>InquiryNote</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>InquiryRecipient</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>InquirySend</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>InquiryCancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>InquirySending</source>
+        <translation>Wysyłanie…</translation>
+    </message>
+    <message>
+        <source>InquirySent</source>
+        <translation>Projekt został wysłany. Kamieniarz się odezwie.</translation>
+    </message>
+    <message>
+        <source>InquiryNotSent</source>
+        <translation>Nie udało się wysłać projektu. Wpisane dane zostały zachowane, spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>ScreenshotSaved</source>
+        <translation>Zdjęcie zapisano w galerii.</translation>
+    </message>
 </context>
 </TS>

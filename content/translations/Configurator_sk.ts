@@ -167,5 +167,61 @@
         <source>Add</source>
         <translation>Pridať</translation>
     </message>
+    <message>
+        <source>Inquiry</source>
+        <translation>Dopyt</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Snímka</translation>
+    </message>
+    <message>
+        <source>InquiryTitle</source>
+        <translation>Poslať návrh kamenárovi</translation>
+    </message>
+    <message>
+        <source>InquiryName</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>InquiryPhone</source>
+        <translation>Telefón</translation>
+    </message>
+    <message>
+        <source>InquiryEmail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>InquiryNote</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>InquiryRecipient</source>
+        <translation>Komu</translation>
+    </message>
+    <message>
+        <source>InquirySend</source>
+        <translation>Poslať</translation>
+    </message>
+    <message>
+        <source>InquiryCancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>InquirySending</source>
+        <translation>Posiela sa…</translation>
+    </message>
+    <message>
+        <source>InquirySent</source>
+        <translation>Návrh je odoslaný. Kamenár sa vám ozve.</translation>
+    </message>
+    <message>
+        <source>InquiryNotSent</source>
+        <translation>Návrh sa nepodarilo odoslať. Vaše údaje zostali zachované, skúste to znova.</translation>
+    </message>
+    <message>
+        <source>ScreenshotSaved</source>
+        <translation>Snímka je uložená v galérii.</translation>
+    </message>
 </context>
 </TS>

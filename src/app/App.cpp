@@ -6,6 +6,8 @@
 
 #include "accounts/DesktopSignIn.h"
 #include "app/Scenes.h"
+#include "capture/CaptureView.h"
+#include "capture/ScreenshotFromMainCamera.h"
 #include "platform/assets/Texture.h"
 #include "platform/content/ContentError.h"
 #include "platform/device/Device.h"
@@ -77,6 +79,8 @@ App::App(const Options& options)
 
 App::~App() {
     runtime_.disconnect(this);
+    RuntimeScreenshot::grabWindow = nullptr;
+    ReleaseCaptureView();
     if (!Device::kIsMobile) DesktopSignIn::Uninstall();
 }
 
@@ -98,6 +102,7 @@ void App::OpenWindow(QSize size) {
     connect(window_, &QWindow::widthChanged, this, resized);
     connect(window_, &QWindow::heightChanged, this, resized);
     resized();
+    RuntimeScreenshot::grabWindow = [this] { return window_->grabWindow(); };
 }
 
 void App::ShowPage(const QString& page, QObject* screen) {

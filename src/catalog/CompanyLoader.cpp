@@ -127,6 +127,7 @@ void ReadSettings(const ContentReader& file, CompanyScriptableObject& company) {
     VELMORA_READ(file, company, phoneRequired);
     VELMORA_READ(file, company, HttpPostUrl);
     VELMORA_READ(file, company, HttpPostAuthorization);
+    VELMORA_READ(file, company, mailRelayUrl);
     VELMORA_READ(file, company, addsEnable);
     VELMORA_READ(file, company, memorialsEnable);
     VELMORA_READ(file, company, memorialBottomsEnable);

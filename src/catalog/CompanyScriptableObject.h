@@ -59,6 +59,8 @@ public:
     bool nameRequired = false, phoneRequired = false;
     /// The company's own inquiry endpoint, if any, and the Authorization header for it.
     QString HttpPostUrl, HttpPostAuthorization;
+    /// The maker's mail relay, which sends the inquiry e-mail.
+    QString mailRelayUrl;
 
     bool addsEnable = false;
     /// Show the memorial toggle, the plinth toggle and the variant button.

@@ -13,6 +13,11 @@ Object* StaticMethods::FindFirstInactiveChildByTag(Object& parent, const QString
     return parent.FindByTag(tag, Search::IncludeInactive);
 }
 
+Object* StaticMethods::FindGameObjectByName(Object& parent, const QString& name) {
+    return parent.Find(Search::IncludeInactive,
+                       [&](const Object& object) { return &object != &parent && object.name == name; });
+}
+
 std::vector<Object*> StaticMethods::FindAllChildrenByTag(Object& parent, const QString& tag) {
     auto all = parent.FindAllByTag(tag, Search::IncludeInactive);
     std::erase(all, &parent);

@@ -25,6 +25,9 @@ public:
     static Object* FindFirstInactiveChildByTag(Object& parent, const QString& tag);
     /// All descendants with the tag, active or not.
     static std::vector<Object*> FindAllChildrenByTag(Object& parent, const QString& tag);
+    /// The first descendant, hidden ones too, whose name is exactly this, depth first with each child before its own
+    /// children; the parent itself is not compared.
+    static Object* FindGameObjectByName(Object& parent, const QString& name);
 
     static void SetButtonColor(Button* button, Color color, Color highlightColor);
     static void ResetButtonColor(Button* button, Color highlightColor) {

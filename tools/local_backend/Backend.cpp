@@ -38,6 +38,7 @@ Backend::Backend(Settings settings, Store& store)
     AddUserRoutes();
     AddDesignRoutes();
     AddPages();
+    AddMailRoutes();
     if (settings_.testControl) AddTestControl();
     for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"}) {
         Route(method, ".*", [](const httplib::Request&, httplib::Response& response) {

@@ -39,6 +39,8 @@ struct Settings {
     std::string googleClientId;
     /// The app's deep link that ends an Apple sign-in.
     std::string deepLink = "entitlements://auth";
+    /// When not empty, the inquiry endpoint takes only records with this Authorization header.
+    std::string inquiryAuthorization;
 };
 
 /// The HTTP server: the maker's REST API as the app speaks it, the stand-in sign-in pages of Google and Apple, and,
@@ -70,6 +72,7 @@ private:
     void AddUserRoutes();
     void AddDesignRoutes();
     void AddPages();
+    void AddMailRoutes();
     void AddTestControl();
 
     /// Every sign-in road ends here: an account that is let in gets a new session.

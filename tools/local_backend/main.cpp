@@ -22,6 +22,8 @@ production: its sign-in pages let anybody in as anybody, and it listens on loopb
 
 It serves the REST API that the app speaks (sign-in, tokens, the access record, saved designs and
 their thumbnails, account deletion) and plain pages in place of Google's and Apple's sign-in pages.
+Its mail relay (POST /mail/send) writes each inquiry as an .eml file into DIR/mail, and its inquiry
+endpoint (POST /inquiries) keeps each record as a JSON file in DIR/inquiries.
 The first line it prints is the address it listens on. At the first start it makes a demo user,
 prints its password once and keeps only a hash of it.
 
@@ -35,6 +37,7 @@ Options:
   --deep-link URL        the app's deep link that ends an Apple sign-in (default entitlements://auth)
   --new-demo-password    give the demo user a new password and print it
   --no-demo-user         make no demo user
+  --inquiry-authorization VALUE  let the inquiry endpoint take only records with this Authorization header
   --test-control         answer the test control under /__test/ (faults, seeded users, the clock)
   --help                 show this
 )";
@@ -79,6 +82,8 @@ void Parse(int argc, char** argv, Settings& settings, bool& help) {
             settings.newDemoPassword = true;
         else if (option == "--no-demo-user")
             settings.demoUser = false;
+        else if (option == "--inquiry-authorization")
+            settings.inquiryAuthorization = value();
         else if (option == "--test-control")
             settings.testControl = true;
         else

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Velmora
 
 // The 3D screen: actions along the top, the material categories down the left, the item list along the bottom,
@@ -145,6 +146,18 @@ Item {
                 text: page.caption("Hints")
             }
             ActionButton {
+                objectName: "screenshot"
+                control: page.screen.screenshotButton
+                glyph: "photo_camera"
+                text: page.caption("Screenshot")
+            }
+            ActionButton {
+                objectName: "inquiry"
+                control: page.screen.inquiryButton
+                glyph: "mail"
+                text: page.caption("Inquiry")
+            }
+            ActionButton {
                 objectName: "ar"
                 control: page.screen.arButton
                 glyph: "view_in_ar"
@@ -237,6 +250,27 @@ Item {
         scroll: page.screen.listScroll
         content: page.screen.listContent
     }
+
+    // The notice that a picture went to the gallery.
+    Panel {
+        objectName: "screenshotNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 24
+        width: noticeText.implicitWidth + 4 * Theme.gap
+        height: Theme.controlSize
+        visible: page.screen.screenshotNotice ? page.screen.screenshotNotice.active : false
+        Label {
+            id: noticeText
+            anchors.centerIn: parent
+            text: page.caption("ScreenshotSaved")
+            color: Theme.text
+            font.pixelSize: Theme.fontSize
+            textFormat: Text.PlainText
+        }
+    }
+
+    InquiryPanel { screen: page.screen }
 
     // The cover that fades out as the scene starts.
     Rectangle {

@@ -5,6 +5,9 @@
 #include "app/configurator/EngravingGizmoScene.h"
 #include "builder/AddsManager.h"
 #include "builder/Builder.h"
+#include "capture/MailSender.h"
+#include "capture/ScreenshotCapturer.h"
+#include "capture/ScreenshotFromMainCamera.h"
 #include "common/ListItemSelectionVisual.h"
 #include "common/SceneUtilities.h"
 #include "common/VelmRuntimeMode.h"
@@ -276,6 +279,133 @@ void EngravingControls(Scene& scene, LettoraPlacementManager& engraving, Configu
     screen.onLettoraUnload.Subscribe(engraving, &LPM::ExitLettoraMode);
 }
 
+/// The two capture cameras: one that frames the whole design, one that takes the pose of the memorial's camera pin.
+ScreenshotCapturer& Capture(Scene& scene, Object& design, Object& fontCameraHome) {
+    Object& root = scene.Root().AddChild("Capture");
+    auto& capturer = root.Add<ScreenshotCapturer>();
+    Object& pivot = root.AddChild("CameraPoint1");
+    // From the front left and a little above, as a customer first sees a grave.
+    pivot.SetLocalEulerAngles({-14, -28, 0});
+    Object& second = root.AddChild("CameraPoint2");
+    for (Object* parent : {&pivot, &second}) {
+        auto& camera = parent->AddChild("Capture Camera").Add<Camera>();
+        camera.drawsToScreen = false;
+        camera.fieldOfView = 40;
+        capturer.cameras.emplace_back(camera);
+    }
+    capturer.targetObject = design;
+    capturer.cameraPoint1 = pivot;
+    capturer.cameraPoint2 = second;
+    capturer.lookAtPoint = root.AddChild("LookAtPoint");
+    capturer.fontCameraDefault = fontCameraHome;
+    return capturer;
+}
+
+InputField& FormInput(Scene& scene, Object& form, const QString& key) {
+    return scene.Expose(key, form.AddChild(key).Add<InputField>());
+}
+
+/// The inquiry panel, its result panels and the button that opens it.
+void Inquiry(Scene& scene, const CompanyPtr& company, ConfiguratorManager& screen, Builder& builder,
+             ScreenshotCapturer& capturer) {
+    const CompanyScriptableObject& settings = company->CurrentCompany();
+    Object& root = scene.Root().AddChild("MailSender");
+    auto& mail = root.Add<MailSender>();
+    root.Add<Image>().SetEnabled(false);
+    mail._mailSender = root;
+    mail._selectedCompany = company;
+    mail._builder = builder;
+    mail.screenshotCapturer = capturer;
+    mail.mailRelayUrl = settings.mailRelayUrl;
+
+    Object& form = root.AddChild("Form");
+    form.SetActive(false);
+    mail._mailSenderGUI = form;
+    mail._textInfo = scene.Expose("inquiryInfo", form.AddChild("Info").Add<Label>());
+    mail._inputName = FormInput(scene, form, "inquiryName");
+    mail._inputPhone = FormInput(scene, form, "inquiryPhone");
+    mail._inputEmail = FormInput(scene, form, "inquiryEmail");
+    mail._inputNote = FormInput(scene, form, "inquiryNote");
+    mail._inputNote->SetLineType(InputField::LineType::MultiLineNewline);
+    Object& recipients = form.AddChild("Recipient");
+    auto& dropdown = scene.Expose("inquiryRecipient", recipients.Add<Dropdown>());
+    auto& handler = recipients.Add<DropdownHandler>();
+    handler._selectedCompany = company;
+    handler.m_Dropdown = dropdown;
+    dropdown.onValueChanged.Subscribe(handler, &DropdownHandler::GetValueFromDropdown);
+    mail._buttonSend = scene.Expose("inquirySend", form.AddChild("Send").Add<Button>());
+    mail._buttonSend->onClick.Subscribe(mail, &MailSender::ButtonSend);
+    Button& cancel = scene.Expose("inquiryCancel", form.AddChild("Cancel").Add<Button>());
+    cancel.onClick.Subscribe(mail, &MailSender::ButtonCancel);
+    mail._mailSentGUI = root.AddChild("Sent");
+    mail._mailNotSentGUI = root.AddChild("NotSent");
+    mail._mailSentGUI->SetActive(false);
+    mail._mailNotSentGUI->SetActive(false);
+    scene.Expose("inquiry", root);
+    scene.Expose("inquiryForm", form);
+    scene.Expose("inquirySent", *mail._mailSentGUI);
+    scene.Expose("inquiryNotSent", *mail._mailNotSentGUI);
+
+    using Labels = std::pair<LocalizedText MailSender::*, const char*>;
+    for (auto [member, key] : std::initializer_list<Labels>{{&MailSender::nameRequired, "nameRequired"},
+                                                            {&MailSender::phoneRequired, "phoneRequired"},
+                                                            {&MailSender::nameForm, "nameForm"},
+                                                            {&MailSender::phoneForm, "phoneForm"},
+                                                            {&MailSender::formEmail, "formEmail"},
+                                                            {&MailSender::formConfiguration, "formConfiguration"},
+                                                            {&MailSender::formSingleGrave, "formSingleGrave"},
+                                                            {&MailSender::formDoubleGrave, "formDoubleGrave"},
+                                                            {&MailSender::formUrnGrave, "formUrnGrave"},
+                                                            {&MailSender::formGrave, "formGrave"},
+                                                            {&MailSender::formMemorial, "formMemorial"},
+                                                            {&MailSender::formNoMemorial, "formNoMemorial"},
+                                                            {&MailSender::formMemorialMat, "formMemorialMat"},
+                                                            {&MailSender::formMemorialMat2, "formMemorialMat2"},
+                                                            {&MailSender::formCoverMat, "formCoverMat"},
+                                                            {&MailSender::formSecondaryMat, "formSecondaryMat"},
+                                                            {&MailSender::formBaseMat, "formBaseMat"},
+                                                            {&MailSender::formPavingMat, "formPavingMat"},
+                                                            {&MailSender::formAddLeft, "formAddLeft"},
+                                                            {&MailSender::formAddRight, "formAddRight"},
+                                                            {&MailSender::formAddCenter, "formAddCenter"},
+                                                            {&MailSender::formNote, "formNote"},
+                                                            {&MailSender::formAddsMaterial, "formAddsMaterial"},
+                                                            {&MailSender::formAddsMaterial2, "formAddsMaterial2"},
+                                                            {&MailSender::formTrimMaterial, "formTrimMaterial"},
+                                                            {&MailSender::formPlatformMaterial, "formPlatformMaterial"},
+                                                            {&MailSender::formPavingType, "formPavingType"},
+                                                            {&MailSender::formBenchType, "formBenchType"}}) {
+        mail.*member = {MailSender::MailBodyTable, key};
+    }
+
+    Button& open =
+        scene.Expose("inquiryButton", scene.Root().Child("Actions")->AddChild("inquiryButton").Add<Button>());
+    open.onClick.Subscribe(mail, &MailSender::Show);
+    for (const Ref<Button>& button : screen._selectableButtons) mail.stateButtons.emplace_back(button.Get());
+    for (const char* key : {"resetButton", "arButton", "menuButton", "cycleButton", "memorialToggle", "bottomToggle",
+                            "addsToggle", "hintToggle", "logoutButton", "inquiryButton", "screenshotButton"}) {
+        if (auto* control = qobject_cast<Selectable*>(scene.Screen().value(key).value<QObject*>()))
+            mail.stateButtons.emplace_back(control);
+    }
+}
+
+/// The screenshot button, and with the debug settings the developer's capture of the whole window.
+void Screenshots(Scene& scene, const CompanyScriptableObject& company, ConfiguratorManager& screen) {
+    Object& object = scene.Root().Child("Actions")->AddChild("screenshotButton");
+    auto& shooter = object.Add<ScreenshotFromMainCamera>();
+    shooter._configuratorManager = screen;
+    shooter.cameraMain = screen._mainCamera->Get<Camera>();
+    shooter.cameraFont = screen._fontCamera->Get<Camera>();
+    shooter.albumName = company.name.isEmpty() ? QString("Velmora") : company.name;
+    Object& notice = scene.Root().AddChild("ScreenshotNotice");
+    notice.SetActive(false);
+    shooter.textObject = notice;
+    scene.Expose("screenshotNotice", notice);
+    Button& button = scene.Expose("screenshotButton", object.Add<Button>());
+    button.onClick.Subscribe(shooter, &ScreenshotFromMainCamera::CaptureScreenshot);
+    if (company.showDebugSettings) scene.Root().AddChild("RuntimeScreenshot").Add<RuntimeScreenshot>();
+}
+
 }  // namespace
 
 void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company, const BackendConfigPtr& backend) {
@@ -359,6 +489,11 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company, const Back
     WireBuilderEvents(builder, screen);
     EngravingControls(scene, engraving, screen, builder);
     AddEngravingGizmo(scene, engraving);
+    Screenshots(scene, settings, screen);
+    // The menu's branding gives a standalone company its own addresses; a scene entered without it does the same.
+    if (company->CurrentCompany().Email.isEmpty() && VelmRuntimeMode::IsStandalone())
+        company->CurrentCompany().Email = settings.DefaultEmail;
+    Inquiry(scene, company, screen, builder, Capture(scene, design, fontCameraHome));
 }
 
 }  // namespace velmora

@@ -24,6 +24,11 @@ QString Device::DataFolder() {
     return folder;
 }
 
+QString Device::PicturesFolder() {
+    return dataRoot.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+                              : dataRoot + "/Pictures";
+}
+
 double Device::FrameRate(double displayRate) {
     const double rate = vSyncCount > 0 && !kIsMobile ? displayRate / vSyncCount : targetFrameRate;
     return rate >= 1 ? rate : 60;

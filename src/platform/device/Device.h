@@ -16,6 +16,8 @@ void SetDataRoot(const QString& folder);
 QString PreferencesFile();
 /// The folder of the app's own files, which it makes when it is missing.
 QString DataFolder();
+/// Where the user's pictures go; with a data root, its "Pictures" folder.
+QString PicturesFolder();
 
 /// Frames to wait for the display's refresh; above 0 it outranks the target frame rate on a desktop.
 inline int vSyncCount = 1;

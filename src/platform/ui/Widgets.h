@@ -110,11 +110,19 @@ public:
     /// Takes the keyboard, with the caret at the end and nothing selected.
     void Activate();
     /// The user put the caret into it.
-    Q_INVOKABLE void beginEdit() { onBeginEdit(); }
+    Q_INVOKABLE void beginEdit() {
+        editing_ = true;
+        onBeginEdit();
+    }
+    /// Between beginEdit and endEdit: keys go to the text.
+    bool IsEditing() const { return editing_; }
     Event<> onBeginEdit;
     /// The whole new text, as the QML input has it. With a validator, the inserted part is typed.
     Q_INVOKABLE void edit(const QString& text);
-    Q_INVOKABLE void endEdit() { onEndEdit(text_); }
+    Q_INVOKABLE void endEdit() {
+        editing_ = false;
+        onEndEdit(text_);
+    }
     Event<QString> onValueChanged, onEndEdit;
 
 Q_SIGNALS:
@@ -128,6 +136,7 @@ private:
     void TypeOne(QString& text, int& caret, QChar typed) const;
 
     QString text_;
+    bool editing_ = false;
     bool password_ = false;
     bool readOnly_ = false;
     LineType lineType_ = LineType::SingleLine;
