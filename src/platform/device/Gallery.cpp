@@ -43,7 +43,10 @@ Gallery::Permission Gallery::SaveImage(const QByteArray& bytes, const QString& a
         QSaveFile file(path);
         saved =
             !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-        if (!saved) Log::Warning("[Gallery] " + path + " could not be written: " + file.errorString());
+        if (!saved) {
+            Log::Warning("[Gallery] " + path + " could not be written: " +
+                         (bytes.isEmpty() ? QString("the picture is empty") : file.errorString()));
+        }
     }
     QTimer::singleShot(0, QCoreApplication::instance(), [done = std::move(done), saved, path] {
         if (done) done(saved, saved ? path : QString());
