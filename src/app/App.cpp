@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <QPointer>
 #include <QQuickImageProvider>
 #include <QQuickStyle>
 #include <QScreen>
@@ -78,6 +79,7 @@ App::App(const Options& options)
 }
 
 App::~App() {
+    Device::SetScreenReader({});
     runtime_.disconnect(this);
     RuntimeScreenshot::grabWindow = nullptr;
     ReleaseCaptureView();
@@ -97,6 +99,7 @@ void App::OpenWindow(QSize size) {
     window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
     if (!window_) throw std::runtime_error("The window could not be created.");
     input_.emplace(*window_, runtime_.input);
+    Device::SetScreenReader([window = QPointer(window_)] { return window ? window->grabWindow() : QImage(); });
 
     const auto resized = [this] { runtime_.screenSize = {window_->width(), window_->height()}; };
     connect(window_, &QWindow::widthChanged, this, resized);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/ar/ARScene.h"
 #include "app/configurator/ConfiguratorScene.h"
 #include "app/lettora/LettoraScene.h"
 #include "app/login/LoginScene.h"
@@ -31,6 +32,8 @@ void RegisterScenes(Runtime& runtime, const CompanyContent& content, BackendConf
                           [selected, backend](Scene& scene) { CreateLoginScene(scene, selected, backend); });
     runtime.RegisterScene(company.scene_3D,
                           [selected, backend](Scene& scene) { CreateConfiguratorScene(scene, selected, backend); });
+    if (!company.scene_AR.isEmpty())
+        runtime.RegisterScene(company.scene_AR, [selected](Scene& scene) { CreateARScene(scene, selected); });
     if (!company.scene_Lettora.isEmpty())
         runtime.RegisterScene(company.scene_Lettora, [selected](Scene& scene) { CreateLettoraScene(scene, selected); });
 }

@@ -85,21 +85,19 @@ Routine ScreenshotFromMainCamera::Capture(Ref<Camera> camera) {
         co_return;
     }
     Ref<ScreenshotFromMainCamera> self(*this);
-    const bool called = Gallery::SaveImage(bytes, albumName, FileName(QDateTime::currentDateTime()),
-                                           [self](bool saved, const QString& path) {
-                                               if (!self) return;
-                                               self->_isCapturing = false;
-                                               if (!saved)
-                                                   return Log::Warning("Screenshot wasn't saved to Gallery/Photos.");
-                                               Log::Info("Screenshot saved to Gallery: " + path);
-                                               if (self->IsActiveAndEnabled() && self->textObject) {
-                                                   self->notification_.Stop();
-                                                   self->notification_ = self->StartRoutine(self->Notify());
-                                               }
-                                           });
-    if (!called) {
-        _isCapturing = false;
-        Log::Error("Saving screenshot to Gallery/Photos failed:\nthe gallery refused the picture.");
+    const auto permission = Gallery::SaveImage(
+        bytes, albumName, FileName(QDateTime::currentDateTime()), [self](bool saved, const QString& path) {
+            if (!self) return;
+            self->_isCapturing = false;
+            if (!saved) return Log::Warning("Screenshot wasn't saved to Gallery/Photos.");
+            Log::Info("Screenshot saved to Gallery: " + path);
+            if (self->IsActiveAndEnabled() && self->textObject) {
+                self->notification_.Stop();
+                self->notification_ = self->StartRoutine(self->Notify());
+            }
+        });
+    if (permission == Gallery::Permission::Denied) {
+        Log::Error("Saving screenshot to Gallery/Photos failed:\nthe user does not let the app add pictures.");
     }
 }
 

@@ -44,13 +44,14 @@ TEST_F(Transitions, ATapOnAnAddOpensItsListBehindTheOverlayWithTheCameraAtItsMar
 }
 
 TEST_F(Transitions, AskingTwiceForAMissingArSceneStartsOneLoadAndLeavesTheScreenUsable) {
+    // A company may name an AR scene that the app does not have; its button is then not offered.
+    Company().scene_AR = "Elsewhere";
     ConfiguratorManager& screen = Enter(kSingleGrave);
-    // The app has no AR scene yet, so its button is not offered.
     EXPECT_FALSE(Exposed<Button>("arButton").Owner().IsActiveSelf());
     screen.LoadAR();
     screen.LoadAR();
     Settle();
-    EXPECT_EQ(log.lines.filter("There is no scene \"AR\"").size(), 1);
+    EXPECT_EQ(log.lines.filter("There is no scene \"Elsewhere\"").size(), 1);
     EXPECT_FALSE(screen.IsTransitionBusy());
     EXPECT_EQ(OverlayAlpha(), 0);
     EXPECT_FALSE(Exposed<Object>("overlay").Get<Image>()->IsRaycastTarget());

@@ -20,14 +20,27 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Where the grid's area, standing on the middle of its lower edge, lies on a surface of the mask: white on the
+    /// stone, black in the air beside it.
+    static TexturePtr Coverage(const Object& grid, Vec2 area, LayerMask surfaces);
+
 protected:
     void LateUpdate() override;
 
 private:
     void FitToArea(Renderer& renderer);
+    LayerMask StoneFaces() const;
+
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec2 area;
+        bool operator==(const Pose&) const = default;
+    };
 
     std::vector<LettoraPin*> occlusionPins;
     Vec2 area_{0, 0};
+    std::optional<Pose> coveredPose_;
 };
 
 }  // namespace velmora

@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "platform/Log.h"
+
 namespace velmora {
 namespace {
 
 QString dataRoot;
+std::function<QImage()> screenReader;
 
 }  // namespace
 
@@ -33,5 +36,13 @@ double Device::FrameRate(double displayRate) {
     const double rate = vSyncCount > 0 && !kIsMobile ? displayRate / vSyncCount : targetFrameRate;
     return rate >= 1 ? rate : 60;
 }
+
+void Device::Vibrate() {
+    if (!kIsMobile) Log::Info("[Device] Vibrate");
+}
+
+QImage Device::ReadScreen() { return screenReader ? screenReader() : QImage(); }
+
+void Device::SetScreenReader(std::function<QImage()> reader) { screenReader = std::move(reader); }
 
 }  // namespace velmora

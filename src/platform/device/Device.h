@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QImage>
 #include <QString>
 
 /// The machine that the app runs on.
@@ -16,7 +19,7 @@ void SetDataRoot(const QString& folder);
 QString PreferencesFile();
 /// The folder of the app's own files, which it makes when it is missing.
 QString DataFolder();
-/// Where the user's pictures go; with a data root, its "Pictures" folder.
+/// The user's Pictures folder, or one in the data root while that is set.
 QString PicturesFolder();
 
 /// Frames to wait for the display's refresh; above 0 it outranks the target frame rate on a desktop.
@@ -24,5 +27,13 @@ inline int vSyncCount = 1;
 inline int targetFrameRate = 60;
 /// The frames per second that follow from the two settings.
 double FrameRate(double displayRate);
+
+/// Shakes a phone briefly; a desktop, which cannot, logs it.
+void Vibrate();
+
+/// What the window shows now, controls included; a null image where no window shows the app.
+QImage ReadScreen();
+/// The window's own reader, set by whoever opens it; an empty one forgets it.
+void SetScreenReader(std::function<QImage()> reader);
 
 }  // namespace velmora::Device

@@ -1,5 +1,6 @@
 #include "platform/device/Gallery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -9,41 +10,48 @@
 #include "platform/device/Device.h"
 
 namespace velmora {
+namespace {
+
+QString FreeName(const QDir& folder, const QString& fileName) {
+    const QFileInfo name(fileName);
+    const QString suffix = name.suffix().isEmpty() ? QString() : "." + name.suffix();
+    QString candidate = fileName;
+    for (int copy = 2; folder.exists(candidate); ++copy) {
+        candidate = QString("%1 (%2)%3").arg(name.completeBaseName()).arg(copy).arg(suffix);
+    }
+    return candidate;
+}
+
+/// A file name that stays in its folder: no folders, no parent steps.
+QString SafeName(QString fileName) {
+    fileName = QFileInfo(fileName.replace('\\', '/')).fileName();
+    return fileName.isEmpty() || fileName == "." || fileName == ".." ? QString("Image.png") : fileName;
+}
+
+}  // namespace
 
 QString Gallery::AlbumFolder(const QString& album) {
-    const QString pictures = Device::PicturesFolder();
-    // The album is named after the app, but a name must not lead out of the pictures folder.
-    QString safe = album;
-    safe.replace('/', '_').replace('\\', '_');
-    if (safe.isEmpty() || safe == "." || safe == "..") safe = "Velmora";
-    return pictures + "/" + safe;
+    return Device::PicturesFolder() + "/" + SafeName(album.isEmpty() ? QString("Pictures") : album);
 }
 
-QString Gallery::FreeFileName(const QString& folder, const QString& fileName) {
-    const QDir dir(folder);
-    if (!dir.exists(fileName)) return fileName;
-    const QFileInfo info(fileName);
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
-    for (int n = 2;; ++n) {
-        const QString candidate = QString("%1-%2%3").arg(base).arg(n).arg(suffix);
-        if (!dir.exists(candidate)) return candidate;
+Gallery::Permission Gallery::SaveImage(const QByteArray& bytes, const QString& album, const QString& fileName,
+                                       std::function<void(bool, const QString&)> done) {
+    const QDir folder(AlbumFolder(album));
+    bool saved = folder.mkpath(".");
+    const QString path = folder.filePath(FreeName(folder, SafeName(fileName)));
+    if (saved) {
+        QSaveFile file(path);
+        saved =
+            !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        if (!saved) {
+            Log::Warning("[Gallery] " + path + " could not be written: " +
+                         (bytes.isEmpty() ? QString("the picture is empty") : file.errorString()));
+        }
     }
-}
-
-bool Gallery::SaveImage(const QByteArray& bytes, const QString& album, const QString& fileName, Saved saved) {
-    if (bytes.isEmpty() || QFileInfo(fileName).fileName() != fileName || fileName.isEmpty()) return false;
-    const QString folder = AlbumFolder(album);
-    QDir().mkpath(folder);
-    const QString path = folder + "/" + FreeFileName(folder, fileName);
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) Log::Warning("The picture could not be written to " + path + ": " + file.errorString());
-    // A phone's gallery answers later, and callers are written for that.
-    QTimer::singleShot(0, [saved = std::move(saved), written, path] {
-        if (saved) saved(written, written ? path : QString());
+    QTimer::singleShot(0, QCoreApplication::instance(), [done = std::move(done), saved, path] {
+        if (done) done(saved, saved ? path : QString());
     });
-    return true;
+    return Permission::Granted;
 }
 
 }  // namespace velmora

@@ -42,6 +42,10 @@ public:
         inverse.bits_ = ~bits_;
         return inverse;
     }
+    LayerMask operator|(LayerMask other) const {
+        other.bits_ |= bits_;
+        return other;
+    }
     bool operator==(const LayerMask&) const = default;
 
 private:

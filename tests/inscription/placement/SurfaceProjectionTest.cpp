@@ -1,5 +1,7 @@
 #include "catalog/ModelContract.h"
+#include "inscription/placement/LettoraGridStencilPass.h"
 #include "inscription/placement/PlacementRules.h"
+#include "platform/assets/Texture.h"
 #include "support/Pins.h"
 #include "support/Support.h"
 
@@ -245,6 +247,39 @@ TEST_F(SurfaceProjection, TheGridIsClearOverEachPlaneAndTwoCentimetresAround) {
     // A scaled grid measures the feather in its own units.
     grid.SetLocalScale(Vec3(2));
     EXPECT_THAT(GridHoleFor(grid, pin.content, 0.02f).rectangle.z, FloatNear(0.035f, 1e-6f));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(SurfaceProjection, TheGridCoversOnlyTheStoneBehindIt) {
+    // A stone 0.6 wide and 0.5 high under a grid area 0.6 by 1 that stands on the stone's foot: the upper half of the
+    // area is air, and so are a rim's width of the memorial's extent box and any inscription plane in front of it.
+    Face(kZero, {0.6f, 0.5f, 0.2f}, {0, 0.25f, 0});
+    Object& extent = Root().AddChild("Extent");
+    extent.layer = Layers::kLettora;
+    extent.SetLocalPosition({0, 0.5f, 0});
+    extent.Add<BoxCollider>().size = {0.6f, 1, 0.4f};
+    Object& grid = Root().AddChild("Grid");
+    grid.SetLocalPosition({0, 0, 0.002f});
+    StepFrame();
+
+    const TexturePtr coverage = LettoraGridStencilPass::Coverage(grid, {0.6f, 1}, LayerMask{Layers::kMemorial});
+    const QImage pixels = coverage->Pixels();
+    ASSERT_EQ(pixels.width(), pixels.height());
+    const int side = pixels.height();
+    const auto stone = [&](double across, double up) {
+        return qRed(pixels.pixel(static_cast<int>(across * side), static_cast<int>((1 - up) * side))) > 127;
+    };
+    for (const double across : {0.05, 0.5, 0.95}) {
+        EXPECT_TRUE(stone(across, 0.1)) << across;
+        EXPECT_TRUE(stone(across, 0.45)) << across;
+        EXPECT_FALSE(stone(across, 0.55)) << across;
+        EXPECT_FALSE(stone(across, 0.95)) << across;
+    }
 }
 
 }  // namespace

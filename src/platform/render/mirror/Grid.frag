@@ -4,7 +4,8 @@
 // cell: the spacing of the fine lines, the number of fine cells between strong lines, the line width, the ruler's
 // breadth (none at 0). area: the lower left corner, and the width and height (the ruler on the upper edge needs it).
 // holeN: centre and outer half size; turnN: cosine and sine of the rectangle's turn, and the share of the outer half
-// size that is cut out wholly.
+// size that is cut out wholly. coverage: across the area, where it lies on the stone, so that none of it shows in the
+// air beside an arched or shouldered top.
 VARYING vec2 local;
 
 // How much of a line of the given half width, every spacing along p, covers this pixel; thinner than a pixel it fades
@@ -53,6 +54,7 @@ void MAIN()
     }
     float keep = cutOut(local, hole0, turn0) * cutOut(local, hole1, turn1) * cutOut(local, hole2, turn2) *
                  cutOut(local, hole3, turn3) * cutOut(local, hole4, turn4) * cutOut(local, hole5, turn5);
-    float a = alpha * keep * tint.a;
+    float onStone = texture(coverage, clamp(p / max(area.zw, vec2(1e-6)), 0.0, 1.0)).r;
+    float a = alpha * keep * onStone * tint.a;
     FRAGCOLOR = vec4(tint.rgb * a, a);
 }

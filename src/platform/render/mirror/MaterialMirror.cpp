@@ -6,7 +6,7 @@
 namespace velmora {
 namespace {
 
-enum MapIndex { kAlbedo, kNormal, kOcclusion };
+enum MapIndex { kAlbedo, kNormal, kOcclusion, kCoverage = 0 };
 
 /// Stands in for a missing map. It has mipmaps like the real ones, or a driver may compile the shader again for it.
 TexturePtr Plain(QColor color) {
@@ -52,7 +52,8 @@ void MaterialMirror::Show(const Material* material, const PropertyBlock& overrid
     const Color color = read(u"_Color"_s, material ? kWhite : kGray);
     Send("tint", tint_, {color.r, color.g, color.b, color.a});
     if (shader_ == Shader::Grid) {
-        return ShowGrid([&](const QString& name, Vec4 fallback) { return read(name, fallback); });
+        return ShowGrid([&](const QString& name, Vec4 fallback) { return read(name, fallback); },
+                        read(u"_Coverage"_s, TexturePtr()));
     }
     const TexturePtr albedo = read(u"_MainTex"_s, TexturePtr());
     SendMap(kAlbedo, albedo, read(u"_MainTex_ST"_s, Material::kUntiled));
@@ -73,7 +74,7 @@ void MaterialMirror::Show(const Material* material, const PropertyBlock& overrid
           share(u"_OcclusionStrength"_s, 1)});
 }
 
-void MaterialMirror::ShowGrid(const std::function<Vec4(const QString&, Vec4)>& read) {
+void MaterialMirror::ShowGrid(const std::function<Vec4(const QString&, Vec4)>& read, const TexturePtr& texture) {
     // A centimetre grid with a strong line every ten, on a metre square about the mesh's origin.
     Send("cell", grid_[0], read("_GridCell", {0.01f, 10, 0.0005f, 0}));
     Send("area", grid_[1], read("_GridArea", {-0.5f, -0.5f, 1, 1}));
@@ -89,6 +90,14 @@ void MaterialMirror::ShowGrid(const std::function<Vec4(const QString&, Vec4)>& r
         Send(kHoleUniforms[2 * i].constData(), grid_[2 + 2 * i], read(QString("_Hole%1").arg(i), Vec4(0)));
         Send(kHoleUniforms[2 * i + 1].constData(), grid_[3 + 2 * i], read(QString("_HoleTurn%1").arg(i), {1, 0, 1, 1}));
     }
+    // Where the area lies on the stone; without a map, all of it does.
+    static const TexturePtr kEverywhere = Plain(Qt::white);
+    const TexturePtr coverage = texture ? texture : kEverywhere;
+    AssetCache::Resource wanted = assets_.TextureOf(coverage);
+    Map& map = maps_[kCoverage];
+    if (wanted == map.texture) return;
+    ObjectAt(*node_, "coverage")->setProperty("texture", QVariant::fromValue<QObject*>(wanted.get()));
+    map.texture = std::move(wanted);
 }
 
 void MaterialMirror::Send(const char* uniform, std::optional<Vec4>& sent, Vec4 value) {

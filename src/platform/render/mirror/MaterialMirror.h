@@ -31,7 +31,8 @@ private:
     };
 
     void Send(const char* uniform, std::optional<Vec4>& sent, Vec4 value);
-    void ShowGrid(const std::function<Vec4(const QString&, Vec4)>& read);
+    /// The grid shares the maps of the lit materials: its coverage takes the first slot.
+    void ShowGrid(const std::function<Vec4(const QString&, Vec4)>& read, const TexturePtr& coverage);
     void SendMap(int index, const TexturePtr& texture, Vec4 tiling);
 
     AssetCache& assets_;

@@ -118,6 +118,7 @@ View3D {
         property vector4d turn4
         property vector4d hole5
         property vector4d turn5
+        property TextureInput coverage: TextureInput {}
 
         shadingMode: CustomMaterial.Unshaded
         vertexShader: "Grid.vert"
