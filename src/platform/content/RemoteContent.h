@@ -150,12 +150,14 @@ public:
     /// The addresses of the index in use, for developer views.
     QStringList Addresses() const;
 
+    /// The inside, which only the content's own sources see.
+    struct State;
+    using Decoder = std::function<std::shared_ptr<void>(const ContentReader&)>;
+
 private:
     friend class ContentHandle;
-    using Decoder = std::function<std::shared_ptr<void>(const ContentReader&)>;
     void RegisterDecoder(const QString& contentType, const QString& typeName, std::type_index type, Decoder decode);
 
-    struct State;
     std::shared_ptr<State> state_;
 };
 
