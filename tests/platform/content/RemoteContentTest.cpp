@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "ContentPacker.h"
+#include "accounts/BackendConfig.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/RemoteContent.h"
@@ -287,6 +288,20 @@ TEST_F(RemoteContentTest, PreDownloadReportsRealBytesAndReleaseGivesUpItsFiles) 
     EXPECT_EQ(nowhere.Status(), ContentStatus::Failed);
     EXPECT_EQ(nowhere.Error(), "No content host is set.");
     nowhere.Release();
+}
+
+TEST(ContentAddress, IsAPathOnTheBackendUnlessItIsAnAddressOfItsOwn) {
+    BackendConfig config;
+    for (const auto& [base, content, address] : std::vector<std::tuple<QString, QString, QString>>{
+             {"http://127.0.0.1:8470", "/content/", "http://127.0.0.1:8470/content/"},
+             {"https://backend.example.com/api/", "/content/", "https://backend.example.com/content/"},
+             {"https://backend.example.com/api", "content/", "https://backend.example.com/api/content/"},
+             {"https://backend.example.com", "https://cdn.example.com/stones/", "https://cdn.example.com/stones/"},
+         }) {
+        config.UseServer(base);
+        config.contentUrl = content;
+        EXPECT_EQ(config.ContentAddress(), address);
+    }
 }
 
 }  // namespace
