@@ -307,6 +307,8 @@ int Run(int argc, char** argv) {
         std::fputs("The window did not appear.\n", stderr);
         return 2;
     }
+    // VELMORA_SYNC_ONLY=1 measures the synchronisation alone, which takes seconds rather than minutes.
+    if (qEnvironmentVariableIsSet("VELMORA_SYNC_ONLY")) return Report(MeasureSync());
     const int grave = FullestDoubleGrave(app);
     if (grave < 0) {
         std::fputs("No double grave of the company takes a memorial, three adds, a paving and a bench.\n", stderr);

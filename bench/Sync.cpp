@@ -126,11 +126,12 @@ Run Synchronise(const QString& contentUrl, const QString& cache, const QStringLi
     return run;
 }
 
-double PeakMegabytes() {
+/// VmHWM, the peak since the last reset, or VmRSS, what the process holds now.
+double Megabytes(const QByteArray& key) {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024;
     return 0;
 }
 
@@ -159,9 +160,12 @@ std::map<std::string, double> MeasureSync() {
     QTemporaryDir cache, smallCache;
 
     const Run small100 = Synchronise(smallHost.ContentUrl(), smallCache.path(), smallAddresses);
+    // What the synchronisation adds to the process at its peak: the windows and scenes of the earlier figures are
+    // no part of it.
     ResetPeak();
+    const double before = Megabytes("VmRSS:");
     const Run cold = Synchronise(host.ContentUrl(), cache.path(), addresses);
-    figures["sync_peak_mb"] = PeakMegabytes();
+    figures["sync_peak_mb"] = Megabytes("VmHWM:") - before;
     const Run warm = Synchronise(host.ContentUrl(), cache.path(), addresses);
     if (cold.loaded != 1000 || warm.loaded != 1000 || small100.loaded != 100)
         std::fprintf(stderr, "The synchronisation loaded %d, %d and %d products.\n", cold.loaded, warm.loaded,
