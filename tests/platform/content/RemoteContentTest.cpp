@@ -199,8 +199,8 @@ TEST_F(RemoteContentTest, ABadDownloadFailsItsProductAndNeverEntersTheCache) {
         EXPECT_FALSE(broken.HasResult()) << name;
         EXPECT_TRUE(other.Succeeded()) << name << " fails only the product that needs the file";
         EXPECT_FALSE(QFileInfo::exists(CachedFile(own))) << name;
-        // The shared file, B's own and both product files.
-        EXPECT_EQ(QDir(cache.filePath("files")).entryList(QDir::Files).size(), 4) << name;
+        for (const QString& file : QDir(cache.filePath("files")).entryList(QDir::Files))
+            EXPECT_EQ(HashOf(ReadFile(cache.filePath("files/" + file))), file) << name;
         broken.Release();
         other.Release();
     }
