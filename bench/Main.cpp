@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Frames.h"
+#include "Sync.h"
 #include "app/App.h"
 #include "builder/PartHandler.h"
 #include "catalog/ModelContract.h"
@@ -66,10 +67,19 @@ constexpr Figure kKeystroke{"keystroke_ms", 4};
 /// One frame of dragging an inscription over a column's curved face: the pointer ray, the clamp, the projection of
 /// the plane onto the stone and the mirror taking the bent mesh.
 constexpr Figure kProjection{"projection_ms", 3};
+// The catalog synchronisation of 1,000 distinct products over loopback, on the clock, and the ratio of its time to
+// that of 100; the worst frame while it runs, and the peak memory of the process meanwhile.
+constexpr Figure kSyncCold{"sync_1000_cold_s", 6, "s", true};
+constexpr Figure kSyncWarm{"sync_1000_warm_s", 2, "s", true};
+constexpr Figure kSyncScaling{"sync_scaling_ratio", 11, "", true};
+constexpr Figure kSyncWorstFrame{"sync_worst_frame_ms", 50, "ms", true};
+constexpr Figure kSyncPeak{"sync_peak_mb", 600, "MB", true};
 constexpr std::array kFigures{kRebuildGrave,     kMaterialChange,  kMaterialChangeThroughList,
                               kFrameLogic,       kOrbitFrameRatio, kOrbitFrame,
                               kPickToFrameRatio, kIdleFrames,      kIdleCpu,
-                              kConfirmRender,    kKeystroke,       kProjection};
+                              kConfirmRender,    kKeystroke,       kProjection,
+                              kSyncCold,         kSyncWarm,        kSyncScaling,
+                              kSyncWorstFrame,   kSyncPeak};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;
@@ -297,6 +307,8 @@ int Run(int argc, char** argv) {
         std::fputs("The window did not appear.\n", stderr);
         return 2;
     }
+    // VELMORA_SYNC_ONLY=1 measures the synchronisation alone, which takes seconds rather than minutes.
+    if (qEnvironmentVariableIsSet("VELMORA_SYNC_ONLY")) return Report(MeasureSync());
     const int grave = FullestDoubleGrave(app);
     if (grave < 0) {
         std::fputs("No double grave of the company takes a memorial, three adds, a paving and a bench.\n", stderr);
@@ -338,6 +350,7 @@ int Run(int argc, char** argv) {
     ShowFurnishedGrave(app, grave);
     reporter.medians.merge(MeasureFrames(app));
     reporter.medians.merge(MeasureRest(app));
+    reporter.medians.merge(MeasureSync());
     return Report(reporter.medians);
 }
 

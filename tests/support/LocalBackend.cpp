@@ -61,6 +61,7 @@ LocalBackend::LocalBackend(const Settings& settings) : process_(std::make_unique
                           "--refresh-ttl",  QString::number(settings.refreshTtl),
                           "--deep-link",    settings.deepLink};
     if (!settings.googleClientId.isEmpty()) arguments << "--google-client-id" << settings.googleClientId;
+    if (!settings.contentFolder.isEmpty()) arguments << "--content" << settings.contentFolder;
     process_->setProgram(VELMORA_BUILD_DIR "/bin/velmora_local_backend");
     process_->setArguments(arguments);
     // Its request log goes with the test's output, which a failing test shows.

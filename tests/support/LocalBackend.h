@@ -32,6 +32,8 @@ public:
         QString deepLink = "entitlements://auth";
         /// Where its request log goes; empty for the test's own error output.
         QString logFile;
+        /// The packed content that it hosts under /content/; empty for the sample company's.
+        QString contentFolder;
     };
 
     /// An account as the maker's backend would hold it. The outcome fields give the answers of a refused sign-in:
@@ -77,6 +79,8 @@ public:
 
     /// "http://127.0.0.1:PORT", without a trailing "/".
     QString BaseUrl() const;
+    /// Where it hosts the packed content: BaseUrl() + "/content/".
+    QString ContentUrl() const { return BaseUrl() + "/content/"; }
     int Port() const { return port_; }
     /// Where its SQLite file lies.
     QString DataFolder() const { return data_.path(); }
