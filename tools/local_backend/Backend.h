@@ -39,6 +39,9 @@ struct Settings {
     std::string googleClientId;
     /// The app's deep link that ends an Apple sign-in.
     std::string deepLink = "entitlements://auth";
+    /// The packed content that it hosts under /content/, and the demo company's logo at /media/logo.png.
+    std::filesystem::path content;
+    std::filesystem::path logo;
 };
 
 /// The HTTP server: the maker's REST API as the app speaks it, the stand-in sign-in pages of Google and Apple, and,
@@ -70,6 +73,7 @@ private:
     void AddUserRoutes();
     void AddDesignRoutes();
     void AddPages();
+    void AddContentRoutes();
     void AddTestControl();
 
     /// Every sign-in road ends here: an account that is let in gets a new session.
