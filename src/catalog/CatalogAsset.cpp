@@ -1,27 +1,6 @@
 #include "catalog/CatalogAsset.h"
 
-#include "catalog/ProductFiles.h"
-
 namespace velmora {
-namespace {
-
-template <class Record>
-CatalogAsset Read(const ContentReader& file) {
-    return std::make_shared<Record>(file.As<Record>());
-}
-
-}  // namespace
-
-CatalogAsset ReadCatalogAsset(const ContentReader& file) {
-    if (!file["type"].Exists()) return Read<CompanyLettoraDescriptionSO>(file);
-    const QString type = file["type"].As<QString>();
-    if (type == "grave") return Read<GraveDescriptionSO>(file);
-    if (type == "memorial") return Read<MemorialDescriptionSO>(file);
-    if (type == "add") return Read<AddDescriptionSO>(file);
-    if (type == "material") return Read<MaterialDescriptionSO>(file);
-    file["type"].Fail("expected \"grave\", \"memorial\", \"add\" or \"material\"");
-}
-
 std::optional<DescriptionType> TypeOf(const CatalogAsset& asset) {
     if (asset.index() == 0) return std::nullopt;
     return static_cast<DescriptionType>(asset.index());

@@ -4,7 +4,6 @@
 
 #include "catalog/CatalogSources.h"
 #include "catalog/CompanyLettoraDescriptionSO.h"
-#include "platform/content/ContentReader.h"
 
 namespace velmora {
 
@@ -15,9 +14,6 @@ using CatalogAsset = std::variant<std::monostate, std::shared_ptr<GraveDescripti
 
 /// The product types, in the order of CatalogAsset, by which a pick says what it expects.
 enum class DescriptionType { Grave = 1, Memorial, Add, Material, Lettora };
-
-/// A product file by its "type"; a file without one is an inscription catalog. Throws ContentError.
-CatalogAsset ReadCatalogAsset(const ContentReader& file);
 
 /// None for the empty asset.
 std::optional<DescriptionType> TypeOf(const CatalogAsset& asset);

@@ -19,7 +19,7 @@ Routine RemoteContentSmokeTest::Probe() {
         co_return;
     }
     try {
-        ContentHandle size = source->GetDownloadSize({testAddress});
+        CatalogHandle size = source->GetDownloadSize({testAddress});
         co_await Until([&size] { return !size.IsValid() || size.IsDone(); });
         if (size.Succeeded()) {
             Log::Info(QString("[RemoteContentSmokeTest] Download size: %1 MB")

@@ -24,7 +24,7 @@ protected:
 private:
     Routine Probe();
 
-    ContentHandle loadHandle_;
+    CatalogHandle loadHandle_;
     Ref<Object> placed_;
     bool finished_ = false;
 };

@@ -26,8 +26,8 @@ void VelmCompanyRuntimeBridge::ClearBackendCatalogRuntime(CompanyScriptableObjec
     if (auto kept = RuntimeHandles.extract(company)) ReleaseHandles(kept.mapped());
 }
 
-void VelmCompanyRuntimeBridge::ReleaseHandles(std::vector<ContentHandle>& handles) {
-    for (ContentHandle& handle : handles) handle.Release();
+void VelmCompanyRuntimeBridge::ReleaseHandles(std::vector<CatalogHandle>& handles) {
+    for (CatalogHandle& handle : handles) handle.Release();
     handles.clear();
 }
 

@@ -104,7 +104,7 @@ public:
 
     /// Empties the company's runtime lists and releases the handles that kept them, when the company allows it.
     static void ClearBackendCatalogRuntime(CompanyScriptableObject* company);
-    static void ReleaseHandles(std::vector<ContentHandle>& handles);
+    static void ReleaseHandles(std::vector<CatalogHandle>& handles);
     /// Every kept handle, and the active inscription catalog.
     static void ReleaseAllRemoteHandles();
     /// Once before the first scene: releases what is kept and arms the release at quit.
@@ -149,7 +149,7 @@ protected:
 private:
     struct SyncRun;
     struct CatalogBatchOperation {
-        ContentHandle handle;
+        CatalogHandle handle;
         qint64 startedAtMs = 0;
         bool measured = false;
     };
@@ -167,7 +167,7 @@ private:
     bool ContextUnchanged(const SyncRun& run) const;
     void Commit(SyncRun& run);
     void CloseRun(SyncRun& run);
-    void ForgetPending(const ContentHandle& handle);
+    void ForgetPending(const CatalogHandle& handle);
     void LogSummary(const SyncRun& run) const;
 
     Routine DownloadLettora(qint64 missingBytes);
@@ -177,16 +177,16 @@ private:
     int lastCatalogRequestedCount_ = 0, lastCatalogLoadedCount_ = 0;
     QStringList _lastCatalogFailedSlugs;
     bool _catalogLoading = false;
-    std::vector<ContentHandle> _pendingHandles;
+    std::vector<CatalogHandle> _pendingHandles;
 
     bool lastLettoraLoadSucceeded_ = false;
     bool _lettoraLoading = false;
-    ContentHandle _pendingLettoraHandle;
+    CatalogHandle _pendingLettoraHandle;
 
     ProbeCounts probeCounts_;
 
-    static inline std::map<const CompanyScriptableObject*, std::vector<ContentHandle>> RuntimeHandles;
-    static inline ContentHandle _activeLettoraHandle;
+    static inline std::map<const CompanyScriptableObject*, std::vector<CatalogHandle>> RuntimeHandles;
+    static inline CatalogHandle _activeLettoraHandle;
     static inline std::shared_ptr<CompanyLettoraDescriptionSO> _activeLettoraInstance;
     static inline std::weak_ptr<SelectedCompanyScriptableObject> _activeLettoraSelector;
 };

@@ -50,7 +50,7 @@ Routine VelmCompanyRuntimeBridge::LoadLettoraCatalogRoutine(bool updateRemoteCat
     if (updateRemoteCatalog) co_await RefreshRemoteCatalogRoutine();
 
     qint64 missingBytes = -1;
-    ContentHandle size;
+    CatalogHandle size;
     try {
         size = source->GetDownloadSize({lettoraCatalogAddress});
     } catch (const std::exception& error) {
@@ -102,7 +102,7 @@ Routine VelmCompanyRuntimeBridge::LoadLettoraCatalogRoutine(bool updateRemoteCat
 
 Routine VelmCompanyRuntimeBridge::DownloadLettora(qint64 missingBytes) {
     ReportCatalogProgress(CatalogSyncStage::LettoraDownloading, 0, 0, 0, 0, missingBytes);
-    ContentHandle download;
+    CatalogHandle download;
     try {
         download = RemoteCatalogSource::Current()->DownloadDependencies({lettoraCatalogAddress});
     } catch (const std::exception& error) {
@@ -129,7 +129,7 @@ void VelmCompanyRuntimeBridge::ActivateLettora(const std::shared_ptr<CompanyLett
     auto clone = std::make_shared<CompanyLettoraDescriptionSO>(*loaded);
     clone->RemoveAllBlocks();
     const auto previousSelector = _activeLettoraSelector.lock();
-    ContentHandle previousHandle = _activeLettoraHandle;
+    CatalogHandle previousHandle = _activeLettoraHandle;
 
     _selectedCompany->SetRuntimeLettoraDescription(clone);
     _activeLettoraSelector = _selectedCompany;
@@ -144,7 +144,7 @@ void VelmCompanyRuntimeBridge::ActivateLettora(const std::shared_ptr<CompanyLett
 Routine VelmCompanyRuntimeBridge::RefreshRemoteCatalogRoutine() {
     RemoteCatalogSource* source = RemoteCatalogSource::Current();
     if (!source) co_return;
-    ContentHandle check;
+    CatalogHandle check;
     try {
         check = source->CheckForCatalogUpdates();
     } catch (const std::exception& error) {
@@ -166,12 +166,13 @@ Routine VelmCompanyRuntimeBridge::RefreshRemoteCatalogRoutine() {
     Log::Info(QString("[CatalogRemote] Catalogs with updates: %1").arg(ToText(Count(catalogs))));
     for (const ResourceLocatorInfo& locator : source->ResourceLocators()) {
         Log::Info("[CatalogProbe] Locator: " + locator.locatorId + " | " +
-                  QString("CanUpdate: %1 | ").arg(ToText(locator.canUpdate)) + "LocalHash: " + locator.localHash +
-                  " | RemoteHashURL: " + (locator.canUpdate ? locator.remoteHashLocation : QString("N/A")));
+                  QString("CanUpdate: %1 | ").arg(ToText(locator.canUpdateContent)) +
+                  "LocalHash: " + locator.localHash +
+                  " | RemoteHashURL: " + (locator.canUpdateContent ? locator.remoteHashUrl : QString("N/A")));
     }
     if (catalogs.isEmpty()) co_return;
 
-    ContentHandle update;
+    CatalogHandle update;
     try {
         update = source->UpdateCatalogs(catalogs);
     } catch (const std::exception& error) {

@@ -32,7 +32,7 @@ Routine VelmCompanyRuntimeBridge::TestRemoteContentFromPicksRoutine() {
         if (!pick.active || slug.isEmpty() || !expectedType || !loadedSlugs.insert(slug.toLower()).second) continue;
         ++probeCounts_.requested;
         Log::Info("[CatalogRemote] Loading " + slug + " (" + pick.category + ")");
-        ContentHandle handle;
+        CatalogHandle handle;
         QString error;
         try {
             handle = source->LoadAsset(slug);

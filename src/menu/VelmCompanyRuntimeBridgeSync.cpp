@@ -156,7 +156,7 @@ Routine VelmCompanyRuntimeBridge::QueryMissingBytes(SyncRun& run) {
     }
     run.uniqueKeysCount = Count(run.keys);
     if (!run.keys.isEmpty()) {
-        ContentHandle size;
+        CatalogHandle size;
         try {
             size = run.source->GetDownloadSize(run.keys);
         } catch (const std::exception& error) {
@@ -185,7 +185,7 @@ Routine VelmCompanyRuntimeBridge::Predownload(SyncRun& run) {
     const qint64 downloadStart = run.Elapsed();
     const qint64 missing = run.cacheMissingBytes;
     ReportCatalogProgress(CatalogSyncStage::Downloading, 0, 0, 0, 0, missing);
-    ContentHandle download;
+    CatalogHandle download;
     try {
         download = run.source->DownloadDependencies(run.keys);
     } catch (const std::exception& error) {
@@ -240,7 +240,7 @@ Routine VelmCompanyRuntimeBridge::LoadBatches(SyncRun& run) {
             const QString key = Key(request.slug);
             if (run.IsLoaded(request.slug) || run.IsFailed(request.slug) || batchOperations.contains(key)) continue;
             try {
-                ContentHandle handle = run.source->LoadAsset(request.slug);
+                CatalogHandle handle = run.source->LoadAsset(request.slug);
                 _pendingHandles.push_back(handle);
                 if (profileCatalogSync && handle.IsDone()) ++run.immediateOperations;
                 batchOperations[key] = {handle, run.Elapsed(), false};
@@ -287,7 +287,7 @@ Routine VelmCompanyRuntimeBridge::LoadBatches(SyncRun& run) {
             const auto operation = batchOperations.find(Key(request->slug));
             if (operation != batchOperations.end() && !run.IsLoaded(request->slug) && !run.IsFailed(request->slug)) {
                 // The first request of a slug takes its result; later ones of the same batch see it loaded.
-                const ContentHandle handle = operation->second.handle;
+                const CatalogHandle handle = operation->second.handle;
                 if (!handle.Succeeded() || TypeOf(handle->Asset()) == std::nullopt) {
                     Log::Warning("[CatalogRemote] Unable to load " + request->slug + ". Skipping this pick.");
                     ForgetPending(handle);
@@ -375,9 +375,9 @@ void VelmCompanyRuntimeBridge::AcceptLoaded(SyncRun& run, const CatalogPickReque
     }
 }
 
-void VelmCompanyRuntimeBridge::ForgetPending(const ContentHandle& handle) {
-    std::erase_if(_pendingHandles, [&](const ContentHandle& pending) { return pending.SameAs(handle); });
-    ContentHandle(handle).Release();
+void VelmCompanyRuntimeBridge::ForgetPending(const CatalogHandle& handle) {
+    std::erase_if(_pendingHandles, [&](const CatalogHandle& pending) { return pending.SameAs(handle); });
+    CatalogHandle(handle).Release();
 }
 
 bool VelmCompanyRuntimeBridge::ContextUnchanged(const SyncRun& run) const {
@@ -404,7 +404,7 @@ void VelmCompanyRuntimeBridge::Commit(SyncRun& run) {
             Log::Info("[CatalogSync][COMMIT] Active Company commit=" + QString::number(run.commitMs) + " ms");
         VelmRuntimeContext::SelectedCompany = run.holder;
         // The new handles are kept before the old ones go, so products that both catalogs share stay loaded.
-        std::vector<ContentHandle> previous;
+        std::vector<CatalogHandle> previous;
         if (auto kept = RuntimeHandles.extract(run.runtime)) previous = std::move(kept.mapped());
         RuntimeHandles[run.runtime] = std::exchange(_pendingHandles, {});
         ReleaseHandles(previous);

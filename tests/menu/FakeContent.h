@@ -31,12 +31,12 @@ public:
     std::vector<Kind> kinds;
     QStringList loadedAddresses;
 
-    ContentHandle GetDownloadSize(const QStringList& addresses) override {
+    CatalogHandle GetDownloadSize(const QStringList& addresses) override {
         qint64 bytes = 0;
         for (const QString& address : addresses) bytes += missing.contains(address) ? missing.at(address) : 0;
         return Start(Kind::Size, [bytes](Operation& operation) { operation.size = bytes; });
     }
-    ContentHandle DownloadDependencies(const QStringList& addresses) override {
+    CatalogHandle DownloadDependencies(const QStringList& addresses) override {
         qint64 bytes = 0;
         for (const QString& address : addresses) bytes += missing.contains(address) ? missing.at(address) : 0;
         return Start(Kind::Download, [this, bytes, addresses](Operation& operation) {
@@ -46,7 +46,7 @@ public:
             };
         });
     }
-    ContentHandle LoadAsset(const QString& address) override {
+    CatalogHandle LoadAsset(const QString& address) override {
         loadedAddresses << address;
         const auto found = assets.find(address);
         const bool exists = found != assets.end();
@@ -55,14 +55,14 @@ public:
             if (!exists) operation.fails = true;
         });
     }
-    ContentHandle CheckForCatalogUpdates() override {
+    CatalogHandle CheckForCatalogUpdates() override {
         return Start(Kind::Check, [](Operation&) {});
     }
-    ContentHandle UpdateCatalogs(const QStringList&) override {
+    CatalogHandle UpdateCatalogs(const QStringList&) override {
         return Start(Kind::Update, [](Operation&) {});
     }
 
-    class Operation : public ContentOperation {
+    class Operation : public CatalogOperation {
     public:
         explicit Operation(FakeContent& content) : content_(content) { ++content_.live; }
         ~Operation() override { Release(); }
@@ -99,7 +99,7 @@ public:
     };
 
 private:
-    ContentHandle Start(Kind kind, const std::function<void(Operation&)>& fill) {
+    CatalogHandle Start(Kind kind, const std::function<void(Operation&)>& fill) {
         ++started;
         kinds.push_back(kind);
         const bool broken = breaks && breaks(started, kind);
@@ -110,7 +110,7 @@ private:
             operation->fails = true;
             operation->asset = {};
         }
-        return ContentHandle(operation);
+        return CatalogHandle(operation);
     }
 };
 
