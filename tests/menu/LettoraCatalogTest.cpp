@@ -77,8 +77,8 @@ TEST_F(LettoraCatalogTest, StandaloneNeedsNoLoadWhenTheCompanyHasItsOwnCatalog) 
 
 TEST_F(LettoraCatalogTest, TheProbeLoadsEachPickOnceAndKeepsNothing) {
     content->assets["VLSG_Avon"] = Grave("VLSG_Avon");
-    SetPicks({Pick("grave_single", "VLSG_Avon"), Pick("grave_single", "vlsg_avon"),
-              Pick("material_main", "VLSG_Avon2"), Pick("memorial", "VLME_Gone")});
+    SetPicks({Pick("grave_single", "VLSG_Avon"), Pick("grave_single", "vlsg_avon"), Pick("material_main", "VLSG_Avon2"),
+              Pick("memorial", "VLME_Gone")});
     content->assets["VLSG_Avon2"] = Grave("VLSG_Avon2");
     bool done = false;
     Bridge().StartRoutine([](VelmCompanyRuntimeBridge& bridge, bool& finished) -> Routine {
