@@ -6,6 +6,9 @@
 
 #include "accounts/DesktopSignIn.h"
 #include "app/Scenes.h"
+#include "builder/ModelComponents.h"
+#include "catalog/RemoteCatalogTypes.h"
+#include "menu/VelmCompanyRuntimeBridge.h"
 #include "platform/assets/Texture.h"
 #include "platform/content/ContentError.h"
 #include "platform/device/Device.h"
@@ -45,6 +48,17 @@ BackendConfigPtr LoadBackend(const QString& companyFolder) {
     }
 }
 
+/// The catalog's products come from the backend's content host. Before the first scene nothing of an earlier
+/// catalog is kept, and what a catalog keeps goes when the app quits.
+void UseRemoteContent(const QString& backendUrl) {
+    VelmCompanyRuntimeBridge::ResetRemoteHandles();
+    if (backendUrl.isEmpty()) return;
+    RemoteContent& content = RemoteContent::Get();
+    RegisterCatalogContentTypes(content);
+    content.Configure({.contentUrl = QUrl(backendUrl + "/content/"), .components = ModelComponents()});
+    RemoteCatalogSource::SetCurrent(std::make_shared<RemoteContentCatalogSource>(content));
+}
+
 }  // namespace
 
 App::App(const Options& options)
@@ -70,6 +84,7 @@ App::App(const Options& options)
         window_->raise();
         window_->requestActivate();
     });
+    UseRemoteContent(options.backendUrl);
     RegisterScenes(runtime_, content_, backend_);
     LoadFirstScene(runtime_, content_);
     window_->show();
