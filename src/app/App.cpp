@@ -23,9 +23,15 @@ class TextureProvider : public QQuickImageProvider {
 public:
     TextureProvider() : QQuickImageProvider(Image) {}
 
+    // Runs on Qt's image thread for asynchronous images; a texture never changes once made.
     QImage requestImage(const QString& id, QSize* size, const QSize&) override {
         const TexturePtr texture = Texture::FromUrlId(id);
-        const QImage pixels = texture ? texture->Pixels() : QImage();
+        QImage pixels = texture ? texture->Pixels() : QImage();
+        if (!texture) {
+            // The texture went with the card that showed it while its picture was still on its way: nothing to show.
+            pixels = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+            pixels.fill(Qt::transparent);
+        }
         *size = pixels.size();
         return pixels;
     }

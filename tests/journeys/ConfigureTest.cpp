@@ -8,6 +8,7 @@
 #include "platform/ui/Widgets.h"
 #include "support/Designs.h"
 #include "support/Journey.h"
+#include "support/Pointing.h"
 
 namespace velmora {
 namespace {
@@ -24,44 +25,12 @@ bool ListShown() { return Exposed<Object>("listPanel")->IsActiveInHierarchy(); }
 QString ListTitle() { return Exposed<Label>("listTitle")->Text(); }
 QString Caption(const char* key) { return Localization::Lookup("Configurator", key); }
 
-bool IsOnLayer(const Object* object, const QString& layer) {
-    for (; object; object = object->Parent()) {
-        if (object->layer.Name() == layer) return true;
-    }
-    return false;
-}
-
 /// The name of the bench that stands on the paving, if one does.
 QString BenchShown() {
     const Object* bench = Runtime::Get().ActiveScene().Root().Find(Search::ActiveOnly, [](const Object& object) {
         return object.layer.Name() == "Bench" && (!object.Parent() || object.Parent()->layer.Name() != "Bench");
     });
     return bench ? bench->name : QString();
-}
-
-/// The point of the window, outside the panels, that shows a part of the design most centrally, if it shows it at all.
-std::optional<QPoint> PointOn(Journey& journey, const std::function<bool(const Object&)>& isPart,
-                              LayerMask mask = LayerMask::All()) {
-    journey.Settle();
-    const Camera& camera = *Camera::Main();
-    const QMarginsF covered = camera.covered;
-    const int height = journey.Window().height();
-    std::vector<QPoint> hits;
-    for (int y = static_cast<int>(covered.top()) + 4; y < height - covered.bottom() - 4; y += 6) {
-        for (int x = static_cast<int>(covered.left()) + 4; x < journey.Window().width() - covered.right() - 4; x += 6) {
-            const auto hit = Physics::Raycast(camera.ScreenPointToRay({x, height - y}), Physics::kUnlimited, mask);
-            if (hit && isPart(hit->collider->Owner())) hits.emplace_back(x, y);
-        }
-    }
-    if (hits.empty()) return std::nullopt;
-    QPoint middle;
-    for (QPoint hit : hits) middle += hit;
-    middle /= static_cast<int>(hits.size());
-    return *std::ranges::min_element(hits, {}, [&](QPoint hit) { return (hit - middle).manhattanLength(); });
-}
-
-std::optional<QPoint> PointOnLayer(Journey& journey, const QString& layer) {
-    return PointOn(journey, [&](const Object& part) { return IsOnLayer(&part, layer); });
 }
 
 /// A point beside the design, where a tap meets nothing.

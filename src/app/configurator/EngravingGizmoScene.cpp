@@ -13,6 +13,8 @@ Object& Gizmo(Scene& scene, LettoraPlacementManager& manager) {
     Object& gizmo = scene.Root().AddChild("Gizmo");
     gizmo.SetActive(false);
     manager.gizmo = gizmo;
+    // Whatever plane it frames, the gizmo keeps its own size.
+    gizmo.Add<GizmoScaleCompensator>().gizmoRoot = gizmo;
 
     // The box only measures the frame; rays pass through it.
     Object& frame = gizmo.AddChild("Frame");

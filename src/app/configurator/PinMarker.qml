@@ -19,6 +19,14 @@ Item {
     height: plus.height + name.height
     visible: anchor ? anchor.inFront : false
 
+    // Pluses of places that lie close together on the stone move apart on the screen, so that each can be pressed.
+    Binding {
+        target: marker.anchor
+        when: marker.anchor !== null
+        property: "keepApart"
+        value: Qt.size(marker.width + 6, marker.height + 6)
+    }
+
     ControlButton {
         id: plus
         objectName: "pinPlus"

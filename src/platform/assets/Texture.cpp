@@ -1,6 +1,7 @@
 #include "platform/assets/Texture.h"
 
 #include <map>
+#include <mutex>
 
 #include <QImageReader>
 
@@ -15,16 +16,22 @@ std::map<quint64, std::weak_ptr<Texture>>& Live() {
     return *live;
 }
 
+// Image providers look textures up from Qt's image thread.
+std::mutex liveMutex;
 quint64 lastId = 0;
 
 }  // namespace
 
 Texture::Texture() : id_(++lastId) {}
 
-Texture::~Texture() { Live().erase(id_); }
+Texture::~Texture() {
+    const std::scoped_lock lock(liveMutex);
+    Live().erase(id_);
+}
 
 TexturePtr Texture::Create() {
     TexturePtr texture(new Texture);
+    const std::scoped_lock lock(liveMutex);
     Live()[texture->id_] = texture;
     return texture;
 }
@@ -49,6 +56,7 @@ TexturePtr Texture::FromImage(QImage image, Sampling sampling) {
 }
 
 TexturePtr Texture::FromUrlId(const QString& id) {
+    const std::scoped_lock lock(liveMutex);
     const auto found = Live().find(id.toULongLong());
     return found == Live().end() ? nullptr : found->second.lock();
 }

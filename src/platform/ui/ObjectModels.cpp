@@ -45,10 +45,8 @@ void ChildModel::Refresh() {
 
 void AnchorModel::Refresh() {
     std::vector<Object*> objects;
-    for (ScreenAnchor* anchor : ScreenAnchor::Active()) {
-        anchor->Project();
-        objects.push_back(&anchor->Owner());
-    }
+    ScreenAnchor::ProjectAll(ScreenAnchor::Active());
+    for (ScreenAnchor* anchor : ScreenAnchor::Active()) objects.push_back(&anchor->Owner());
     Show(std::move(objects));
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include <QPointF>
+#include <QSizeF>
 
 #include "platform/scene/Object.h"
 
@@ -12,13 +15,20 @@ class ScreenAnchor : public Tracked<ScreenAnchor> {
     Q_PROPERTY(QString marker MEMBER marker CONSTANT)
     Q_PROPERTY(QPointF point MEMBER point_ NOTIFY Moved)
     Q_PROPERTY(bool inFront MEMBER inFront_ NOTIFY Moved)
+    /// The room that the drawn marker takes, which the screen reports. Markers with room keep out of each other's way.
+    Q_PROPERTY(QSizeF keepApart MEMBER keepApart)
 
 public:
     /// The QML type that draws the marker.
     QString marker = "ImageMarker";
 
+    QSizeF keepApart;
+
     /// Follows the object and the camera as they stand now.
     void Project();
+    /// Projects them all, then moves markers that would cover one another apart, each as little as it can. The same
+    /// view always gives the same places, so nothing jitters from frame to frame.
+    static void ProjectAll(std::span<ScreenAnchor* const> anchors);
 
 protected:
     void CopyFrom(const Component& original) override { marker = static_cast<const ScreenAnchor&>(original).marker; }
@@ -27,6 +37,8 @@ Q_SIGNALS:
     void Moved();
 
 private:
+    void Show(QPointF point, bool inFront);
+
     /// From the top left, as QML counts.
     QPointF point_;
     bool inFront_ = false;

@@ -88,7 +88,7 @@ TEST_F(Presets, AFreshInstallKeepsTheCatalogsSlotNamesAndTextsAndWritesNothing) 
         EXPECT_TRUE(labels.contains(slot)) << slot;
     LettoraFieldData& name = DragIn("My name 1");
     EXPECT_EQ(name.input->Text(), "");
-    EXPECT_EQ(name.fontSize, 80);
+    EXPECT_EQ(name.fontSize, 160) << "the size of the catalog's name field";
     EXPECT_FALSE(Preferences::HasKey(kPrefix + "Name.0"));
 }
 

@@ -1,0 +1,72 @@
+#include "platform/render/Camera.h"
+#include "platform/ui/ScreenAnchor.h"
+#include "support/Support.h"
+
+namespace velmora {
+namespace {
+
+/// Markers seen by a camera three metres in front of them, on a screen 800 pixels high.
+class Markers : public SceneTest {
+protected:
+    Markers() {
+        runtime.screenSize = {1280, 800};
+        eye.SetLocalPosition({0, 0, 3});
+        eye.SetLocalRotation(LookRotation(-kForward, kUp));
+        eye.Add<Camera>();
+        StepFrame();
+    }
+
+    ScreenAnchor& Marker(Vec3 at, QSizeF room = {}) {
+        Object& object = Root().AddChild("marker");
+        object.SetLocalPosition(at);
+        ScreenAnchor& anchor = object.Add<ScreenAnchor>();
+        anchor.keepApart = room;
+        StepFrame();
+        return anchor;
+    }
+
+    static QPointF Point(const ScreenAnchor& anchor) { return anchor.property("point").toPointF(); }
+
+    Object& eye = Root().AddChild("eye");
+};
+
+TEST_F(Markers, ThatWouldCoverEachOtherMoveApartAsLittleAsTheyCanAndStayPut) {
+    const QSizeF room(60, 70);
+    ScreenAnchor& upper = Marker({0, 0.02f, 0}, room);
+    ScreenAnchor& lower = Marker({0, -0.02f, 0}, room);
+    ScreenAnchor& free = Marker({0.01f, 0, 0});
+    ScreenAnchor& far = Marker({0.8f, 0, 0}, room);
+    std::vector<ScreenAnchor*> anchors{&upper, &lower, &free, &far};
+
+    ScreenAnchor::ProjectAll(anchors);
+    const QPointF a = Point(upper), b = Point(lower);
+    // One above the other, so they part up and down, around the middle they had.
+    EXPECT_NEAR(a.x(), b.x(), 1e-6);
+    EXPECT_NEAR(b.y() - a.y(), 70, 1e-3);
+    EXPECT_NEAR((a.y() + b.y()) / 2, 400, 1);
+    // A marker without room, and one far away, stay where the camera sees them.
+    free.Project();
+    const QPointF freeAt = Point(free);
+    ScreenAnchor::ProjectAll(anchors);
+    EXPECT_EQ(Point(free), freeAt);
+    far.Project();
+    const QPointF farAt = Point(far);
+    ScreenAnchor::ProjectAll(anchors);
+    EXPECT_EQ(Point(far), farAt);
+    // The same view gives the same places.
+    EXPECT_EQ(Point(upper), a);
+    EXPECT_EQ(Point(lower), b);
+}
+
+TEST_F(Markers, InAColumnAllEndUpClearOfEachOther) {
+    const QSizeF room(60, 70);
+    std::vector<ScreenAnchor*> anchors;
+    for (int i = 0; i < 4; ++i) anchors.push_back(&Marker({0, 0.01f * i, 0}, room));
+    ScreenAnchor::ProjectAll(anchors);
+    for (size_t i = 0; i < anchors.size(); ++i)
+        for (size_t j = i + 1; j < anchors.size(); ++j)
+            EXPECT_GE(std::abs(Point(*anchors[i]).y() - Point(*anchors[j]).y()), 70 - 1) << i << " and " << j;
+}
+
+}  // namespace
+}  // namespace velmora
