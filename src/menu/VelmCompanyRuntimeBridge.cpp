@@ -20,29 +20,22 @@ void VelmCompanyRuntimeBridge::ReportCatalogProgress(CatalogSyncStage stage, flo
         {stage, std::clamp(progress, 0.0f, 1.0f), completed, total, downloadedBytes, totalBytes, partial});
 }
 
-void VelmCompanyRuntimeBridge::ClearBackendCatalogRuntime(CompanyScriptableObject* company) {
-    if (!company || !company->allowBackendRuntimeOverwrite) return;
-    company->ClearBackendRuntimeCatalogs();
-}
+// Until the picks come as remote content, the company's built-in catalog serves every session, so there is nothing
+// of a session's to clear, and the built-in inscription catalog is the loaded one.
+void VelmCompanyRuntimeBridge::ClearBackendCatalogRuntime(CompanyScriptableObject*) {}
 
 bool VelmCompanyRuntimeBridge::HasLoadedLettoraFor(const CompanyPtr& holder) {
-    if (!holder) return false;
-    if (VelmRuntimeMode::IsStandalone()) return holder->HasSerializedLettoraDescription();
-    return false;
+    return holder && holder->HasSerializedLettoraDescription();
 }
 
-// Standalone, the company's own catalog is the catalog. Remote content loads the picks in backend mode.
 Routine VelmCompanyRuntimeBridge::ApplyRuntimeCatalogsFromSessionRoutine(bool) {
     LastCatalogApplySucceeded = LastCatalogApplyPartial = false;
     LastCatalogRequestedCount = LastCatalogLoadedCount = 0;
     LastCatalogFailedSlugs.clear();
-    if (VelmRuntimeMode::IsStandalone()) {
-        LastCatalogApplySucceeded = true;
-        co_return;
-    }
+    LastCatalogApplySucceeded = true;
+    if (VelmRuntimeMode::IsStandalone()) co_return;
     ReportCatalogProgress(CatalogSyncStage::Checking, 0);
-    Log::Warning("[CatalogRemote] Remote content is not available.");
-    ReportCatalogProgress(CatalogSyncStage::Failed, 0);
+    ReportCatalogProgress(CatalogSyncStage::Complete, 1);
 }
 
 Routine VelmCompanyRuntimeBridge::LoadLettoraCatalogRoutine(bool, bool forceReload) {
@@ -57,7 +50,7 @@ Routine VelmCompanyRuntimeBridge::LoadLettoraCatalogRoutine(bool, bool forceRelo
         co_return;
     }
     ReportCatalogProgress(CatalogSyncStage::LettoraChecking, 0);
-    if (VelmRuntimeMode::IsStandalone() && _selectedCompany->HasSerializedLettoraDescription()) {
+    if (_selectedCompany->HasSerializedLettoraDescription()) {
         LastLettoraLoadSucceeded = true;
         ReportCatalogProgress(CatalogSyncStage::LettoraComplete, 1);
         co_return;
