@@ -39,8 +39,8 @@ TEST_P(MenuJourney, StandaloneShowsTheKindsOfGraveAndEntersTheChosenOne) {
 TEST_P(MenuJourney, EveryLanguageCaptionsTheMenu) {
     Journey journey("menu", GetParam(), "languages", {}, true);
     journey.Wait(1.5f);
-    for (auto [code, caption] : {std::pair{"sk", "Jednohrob"}, {"cs", "Jednohrob"}, {"pl", "Grób pojedynczy"},
-                                 {"en", "Single grave"}}) {
+    for (auto [code, caption] :
+         {std::pair{"sk", "Jednohrob"}, {"cs", "Jednohrob"}, {"pl", "Grób pojedynczy"}, {"en", "Single grave"}}) {
         ASSERT_TRUE(Localization::SelectLocale(code));
         journey.Settle();
         EXPECT_EQ(Text(journey, "category1"), QString::fromUtf8(caption)) << code;

@@ -46,8 +46,8 @@ TEST(Translations, EveryTableHasEachOfItsKeysInAllFourLanguages) {
             const auto found = languages.find(language);
             const std::set<QString> keys = found == languages.end() ? std::set<QString>{} : found->second;
             for (const QString& key : all)
-                EXPECT_TRUE(keys.contains(key)) << table.toStdString() << " lacks " << key.toStdString() << " in "
-                                                << language;
+                EXPECT_TRUE(keys.contains(key))
+                    << table.toStdString() << " lacks " << key.toStdString() << " in " << language;
         }
     }
 }

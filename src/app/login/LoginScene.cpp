@@ -148,6 +148,8 @@ void CreateLoginScene(Scene& scene, const CompanyPtr& company, const BackendConf
     login.panelOverlay = AddOverlay(scene);
     login.backendConfig = backend;
     login.loadSceneAfterLogin = true;
+    // A company without a menu scene goes where the menu's category buttons would lead.
+    login.sceneToLoadStandIn = settings.scene_3D;
     googleButton.button->onClick.Subscribe(login, &LoginSceneController::OnClickSignIn);
     appleButton.button->onClick.Subscribe(login, &LoginSceneController::OnClickAppleSignIn);
     emailButton.button->onClick.Subscribe(login, &LoginSceneController::OnClickEmailSignIn);
