@@ -50,12 +50,12 @@ BackendConfigPtr LoadBackend(const QString& companyFolder) {
 
 /// The catalog's products come from the backend's content host. Before the first scene nothing of an earlier
 /// catalog is kept, and what a catalog keeps goes when the app quits.
-void UseRemoteContent(const QString& backendUrl) {
+void UseRemoteContent(const CompanyScriptableObject& company, const BackendConfig& backend) {
     VelmCompanyRuntimeBridge::ResetRemoteHandles();
-    if (backendUrl.isEmpty()) return;
+    if (company.isStandalone) return;
     RemoteContent& content = RemoteContent::Get();
     RegisterCatalogContentTypes(content);
-    content.Configure({.contentUrl = QUrl(backendUrl + "/content/"), .components = ModelComponents()});
+    content.Configure({.contentUrl = QUrl(backend.ContentAddress()), .components = ModelComponents()});
     RemoteCatalogSource::SetCurrent(std::make_shared<RemoteContentCatalogSource>(content));
 }
 
@@ -84,7 +84,7 @@ App::App(const Options& options)
         window_->raise();
         window_->requestActivate();
     });
-    UseRemoteContent(options.backendUrl);
+    UseRemoteContent(SelectedCompany()->CurrentCompany(), *backend_);
     RegisterScenes(runtime_, content_, backend_);
     LoadFirstScene(runtime_, content_);
     window_->show();

@@ -3,17 +3,23 @@
 #include <map>
 #include <set>
 
+#include "accounts/BackendConfig.h"
 #include "accounts/VelmAuthSession.h"
 #include "catalog/CatalogAsset.h"
 #include "catalog/SelectedCompanyScriptableObject.h"
 #include "menu/RemoteCatalogSource.h"
 #include "platform/Lists.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Event.h"
+#include "platform/ui/Graphics.h"
 
 namespace velmora {
 
+class ThemeManager;
+
 /// Turns the products picked for the signed-in user into the company's catalog lists, and loads the inscription
-/// catalog, both from the remote content. A component of the menu scene.
+/// catalog, both from the remote content; before that it brings in the company's branding from the access record
+/// (language, inquiry addresses, colours, the customer logo). A component of the menu scene.
 ///
 /// A synchronisation loads the picked descriptions in batches, maps them onto a copy of the company and commits that
 /// copy's lists in one step, so the company is never seen half filled. One that loads nothing, or during which the
@@ -79,6 +85,12 @@ public:
     /// Entries always placed ahead of the picked ones.
     std::shared_ptr<RuntimeFixedCatalogSO> runtimeFixedCatalog;
     bool logDebug = true;
+    BackendConfigPtr backendConfig;
+    /// Shows the customer logo; QML sizes it backendLogoMaxHeight high at the logo's aspect.
+    Ref<Image> backendLogoRawImage;
+    float backendLogoMaxHeight = 225;
+    float backendLogoFadeDuration = 0.35f;
+    Ref<ThemeManager> themeManager;
     bool profileCatalogSync = true;
     /// A progress line every so many loaded products; at least 1.
     int profileLogEveryProducts = 100;
@@ -89,6 +101,17 @@ public:
 
     /// With one progress record; the menu's progress display listens.
     Event<CatalogSyncProgressInfo> CatalogSyncProgressChanged;
+
+    // Branding.
+    /// Language, inquiry addresses, colours and, when asked, the customer logo from the session's access record; the
+    /// theme is applied on every path, also when the rest is skipped.
+    void ApplyBaseSettings(bool applyLogo);
+    void Apply() { ApplyBaseSettings(true); }
+    /// The company language and the app locale from the backend or the user's choice (SettingsManager).
+    void ApplyLanguage();
+    /// The customer logo's size in UI units once one is shown, else empty.
+    QSizeF BackendLogoSize() const { return backendLogoSize_; }
+    bool IsLoadingLogo() const { return logoRoutine_.IsRunning(); }
 
     // Synchronisation.
     /// One synchronisation; the outcome is in the results below. With updateRemoteCatalog the content index is
@@ -147,6 +170,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ApplyEmails();
+    void ApplyColors();
+    void ApplyLogo();
+    void ApplyLocalization(QString code);
+    Routine LoadLogo(QString path);
+    void ShowLogo(const TexturePtr& logo);
+    void ApplyTheme();
+    void Debug(const QString& line) const;
+
     struct SyncRun;
     struct CatalogBatchOperation {
         CatalogHandle handle;
@@ -184,6 +216,8 @@ private:
     CatalogHandle _pendingLettoraHandle;
 
     ProbeCounts probeCounts_;
+    RoutineHandle logoRoutine_;
+    QSizeF backendLogoSize_;
 
     static inline std::map<const CompanyScriptableObject*, std::vector<CatalogHandle>> RuntimeHandles;
     static inline CatalogHandle _activeLettoraHandle;
