@@ -154,6 +154,11 @@ void LocalBackend::Cut(const QString& path, int times) {
     Control("POST", "/__test/faults", {{"path", Std(path)}, {"kind", "cut"}, {"times", times}});
 }
 
+void LocalBackend::FailNth(const QString& prefix, int nth, int status, bool cut) {
+    Control("POST", "/__test/faults",
+            {{"path", Std(prefix)}, {"kind", cut ? "cut" : "answer"}, {"status", status}, {"nth", nth}});
+}
+
 void LocalBackend::ClearFaults() { Control("DELETE", "/__test/faults", nullptr); }
 
 void LocalBackend::AdvanceClock(int seconds) { Control("POST", "/__test/clock", {{"advanceSeconds", seconds}}); }

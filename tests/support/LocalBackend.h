@@ -100,6 +100,9 @@ public:
     void Stall(const QString& path, int seconds, int times = 1);
     /// The next `times` requests to `path` are read whole and then the connection is closed without an answer.
     void Cut(const QString& path, int times = 1);
+    /// The n-th request from now, counting from 1, whose path begins with `prefix` answers `status`; or, with
+    /// `cut`, loses its connection without an answer.
+    void FailNth(const QString& prefix, int nth, int status = 500, bool cut = false);
     void ClearFaults();
 
     /// Moves the backend's clock on, so that tokens expire without waiting.
