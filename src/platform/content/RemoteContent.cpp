@@ -9,6 +9,7 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentReader.h"
 #include "platform/content/RemoteContentState.h"
+#include "platform/device/Device.h"
 #include "platform/net/Http.h"
 
 namespace velmora {
@@ -163,7 +164,7 @@ QString RemoteContent::State::CatalogId() const { return settings.contentUrl.toS
 
 QString RemoteContent::State::CacheFolder() const {
     if (!settings.cacheFolder.isEmpty()) return settings.cacheFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/content";
+    return Device::CacheFolder() + "/content";
 }
 
 QString RemoteContent::State::CachedFile(const QString& hash) const { return CacheFolder() + "/files/" + hash; }

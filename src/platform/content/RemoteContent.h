@@ -102,7 +102,7 @@ public:
     struct Settings {
         /// The folder on the content host that holds index.json, index.hash and files/.
         QUrl contentUrl;
-        /// Where files are kept between runs; empty for a folder in the app's cache location.
+        /// Where files are kept between runs; empty for "content" in the device's cache folder.
         QString cacheFolder;
         /// Components that models may carry.
         ComponentRegistry components;

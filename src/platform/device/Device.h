@@ -16,6 +16,9 @@ void SetDataRoot(const QString& folder);
 QString PreferencesFile();
 /// The folder of the app's own files, which it makes when it is missing.
 QString DataFolder();
+/// The folder of what the app may fetch again, such as downloaded content: "cache" below the data root when there is
+/// one.
+QString CacheFolder();
 
 /// Frames to wait for the display's refresh; above 0 it outranks the target frame rate on a desktop.
 inline int vSyncCount = 1;
