@@ -1,5 +1,7 @@
 #include "Sync.h"
 
+#include <cstdio>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,14 +16,14 @@
 #include "builder/ModelComponents.h"
 #include "catalog/CatalogSources.h"
 #include "catalog/RemoteCatalogTypes.h"
+#include "common/VelmRuntimeMode.h"
+#include "menu/VelmCompanyRuntimeBridge.h"
 #include "platform/content/RemoteContent.h"
 #include "support/LocalBackend.h"
 #include "support/Support.h"
 
 namespace velmora {
 namespace {
-
-constexpr int kBatch = 16;
 
 void Write(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -49,8 +51,10 @@ QByteArray Picture(int seed) {
 void MakeCompany(const QString& folder, int products) {
     const QString sample = Options::SampleCompanyFolder();
     Write(folder + "/company.json", "{}");
-    QFile::copy(sample + "/models/Grave_Avon.glb", folder + "/models/grave.glb");
-    QFile::copy(sample + "/textures/black.jpg", folder + "/textures/stone.jpg");
+    for (const char* below : {"/models", "/textures"}) QDir().mkpath(folder + below);
+    if (!QFile::copy(sample + "/models/Grave_Avon.glb", folder + "/models/grave.glb") ||
+        !QFile::copy(sample + "/textures/black.jpg", folder + "/textures/stone.jpg"))
+        std::fprintf(stderr, "The sample company's grave model or stone photograph is missing.\n");
     for (int i = 0; i < products; ++i) {
         const bool grave = i % 2 == 0;
         const QString label = QString(grave ? "VLSG_Gen%1" : "VLMT_Gen%1").arg(i, 4, 10, QChar('0'));
@@ -82,47 +86,72 @@ struct Run {
     int loaded = 0;
 };
 
-/// One synchronisation as the menu runs it: the size query, the pre-download with its progress, then the loads in
-/// batches, polled once a frame, each result checked for its type.
+BackendAccessClient::PickDto PickOf(const QString& address) {
+    BackendAccessClient::PickDto pick;
+    pick.category = address.startsWith("VLSG_") ? "grave_single" : "material_main";
+    pick.slug = address;
+    pick.active = true;
+    return pick;
+}
+
+/// One synchronisation of the menu's bridge, with the products as the signed-in user's picks, from the size query and
+/// the pre-download through the loads in batches to the commit of the lists; a frame is stepped and Qt's events
+/// handled until it ends. A new remote content each time, as a new start of the app has.
 Run Synchronise(const QString& contentUrl, const QString& cache, const QStringList& addresses) {
     RemoteContent content;
     RegisterCatalogContentTypes(content);
     content.Configure({QUrl(contentUrl), cache, ModelComponents()});
+    RemoteCatalogSource::SetCurrent(std::make_shared<RemoteContentCatalogSource>(content));
+    const bool standalone = VelmRuntimeMode::IsStandalone();
+    VelmRuntimeMode::SetStandalone(false);
+
+    CompanyScriptableObject values;
+    values.name = "Bench company";
+    values.allowBackendRuntimeOverwrite = true;
+    values.clearBeforeBackendRuntimeFill = true;
+    const auto holder = std::make_shared<SelectedCompanyScriptableObject>(std::move(values));
+    const auto fixed = std::make_shared<RuntimeFixedCatalogSO>();
+    Runtime& runtime = Runtime::Get();
+    runtime.RegisterScene("Synchronisation", [holder, fixed](Scene& scene) {
+        auto& bridge = scene.Root().AddChild("Bridge").Add<VelmCompanyRuntimeBridge>();
+        bridge.catalogSource = VelmCompanyRuntimeBridge::CatalogSourceMode::RemoteContent;
+        bridge._selectedCompany = holder;
+        bridge.runtimeFixedCatalog = fixed;
+        bridge.profileCatalogSync = qEnvironmentVariableIsSet("VELMORA_SYNC_PROFILE");
+        bridge.logDebug = false;
+    });
+    runtime.LoadSceneNow("Synchronisation");
+    VelmAuthSession& session = VelmAuthSession::EnsureExists();
+    StepFrame();
+    session.SetTokens("access", "refresh", false);
+    session.SetUser("1", "bench@example.com", "Bench", "customer", false);
+    BackendAccessClient::AccessResponse access;
+    for (const QString& address : addresses) access.picks.push_back(PickOf(address));
+    session.SetAccess(&access);
+    auto& bridge = *runtime.ActiveScene().Root().GetInChildren<VelmCompanyRuntimeBridge>();
+
     Run run;
+    bool done = false;
     QElapsedTimer total, frame;
     total.start();
-    auto step = [&] {
+    bridge.StartRoutine([](VelmCompanyRuntimeBridge& bridge, bool& finished) -> Routine {
+        co_await bridge.ApplyRuntimeCatalogsFromSessionRoutine(true);
+        finished = true;
+    }(bridge, done));
+    while (!done) {
         frame.start();
         StepFrame();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 4);
         run.worstFrameMs = std::max(run.worstFrameMs, frame.nsecsElapsed() / 1e6);
-    };
-    auto wait = [&](const ContentHandle& handle) {
-        while (!handle.IsDone()) step();
-    };
-
-    ContentHandle size = content.GetDownloadSizeAsync(addresses);
-    wait(size);
-    if (size.Succeeded() && size.SizeResult() > 0) {
-        ContentHandle download = content.DownloadDependenciesAsync(addresses);
-        wait(download);
-        download.Release();
-    }
-    size.Release();
-
-    std::vector<ContentHandle> kept;
-    for (qsizetype next = 0; next < addresses.size();) {
-        std::vector<ContentHandle> batch;
-        for (; next < addresses.size() && batch.size() < kBatch; ++next)
-            batch.push_back(content.LoadAssetAsync(addresses[next]));
-        while (std::ranges::any_of(batch, [](const ContentHandle& handle) { return !handle.IsDone(); })) step();
-        for (ContentHandle& handle : batch) {
-            if (handle.Result<GraveDescriptionSO>() || handle.Result<MaterialDescriptionSO>()) ++run.loaded;
-            kept.push_back(handle);
-        }
     }
     run.seconds = total.nsecsElapsed() / 1e9;
-    for (ContentHandle& handle : kept) handle.Release();
+    run.loaded = bridge.LastCatalogApplySucceeded() ? bridge.LastCatalogLoadedCount() : 0;
+
+    VelmCompanyRuntimeBridge::ClearBackendCatalogRuntime(&holder->CurrentCompany());
+    VelmCompanyRuntimeBridge::ReleaseAllRemoteHandles();
+    session.Clear();
+    RemoteCatalogSource::SetCurrent(nullptr);
+    VelmRuntimeMode::SetStandalone(standalone);
     return run;
 }
 

@@ -289,7 +289,9 @@ Routine VelmCompanyRuntimeBridge::LoadBatches(SyncRun& run) {
                 // The first request of a slug takes its result; later ones of the same batch see it loaded.
                 const CatalogHandle handle = operation->second.handle;
                 if (!handle.Succeeded() || TypeOf(handle->Asset()) == std::nullopt) {
-                    Log::Warning("[CatalogRemote] Unable to load " + request->slug + ". Skipping this pick.");
+                    const QString why = handle.IsValid() ? handle->Error() : QString();
+                    Log::Warning("[CatalogRemote] Unable to load " + request->slug + ". Skipping this pick." +
+                                 (why.isEmpty() ? QString() : " " + why));
                     ForgetPending(handle);
                     run.Fail(request->slug);
                     continue;

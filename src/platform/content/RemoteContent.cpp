@@ -110,6 +110,8 @@ ContentHandle RemoteContent::CheckForCatalogUpdates() {
     auto operation = state_->Begin(Kind::Check);
     if (!state_->configured) return ContentHandle(operation);
     const std::weak_ptr<ContentOperation> weak = operation;
+    // A new start compares against the index that the last one cached, so that an unchanged catalog is not fetched.
+    if (!state_->indexLoading) state_->UseCachedIndex();
     const QString localHash = state_->index ? state_->index->hash : QString();
     state_->FetchSmall(state_->Address("index.hash"), 1024,
                        [state = state_, weak, localHash](QByteArray body, QString error) {
@@ -242,16 +244,7 @@ void RemoteContent::State::WithIndex(std::shared_ptr<ContentOperation> operation
     indexLoading = true;
 
     // A cached index serves at once, so that the content loads while its host is down.
-    QFile cached(CachedIndexFile());
-    if (cached.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = cached.readAll();
-        try {
-            UseIndex(ParseContentIndex(bytes, "the cached content index"), {});
-        } catch (const ContentError& error) {
-            Log::Warning(QString("[RemoteContent] %1; it is fetched again.").arg(error.what()));
-            cached.remove();
-        }
-    }
+    UseCachedIndex();
     if (index) {
         indexLoading = false;
         for (const auto& waiting : std::exchange(awaitingIndex, {})) IndexReady(waiting);
@@ -266,6 +259,19 @@ void RemoteContent::State::WithIndex(std::shared_ptr<ContentOperation> operation
                 Finish(*waiting, false, "The content index could not be fetched: " + error);
         }
     });
+}
+
+void RemoteContent::State::UseCachedIndex() {
+    if (index) return;
+    QFile cached(CachedIndexFile());
+    if (!cached.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = cached.readAll();
+    try {
+        UseIndex(ParseContentIndex(bytes, "the cached content index"), {});
+    } catch (const ContentError& error) {
+        Log::Warning(QString("[RemoteContent] %1; it is fetched again.").arg(error.what()));
+        cached.remove();
+    }
 }
 
 void RemoteContent::State::FetchIndex(std::function<void(std::shared_ptr<ContentIndex>, QString)> done) {

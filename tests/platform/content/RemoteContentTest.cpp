@@ -134,6 +134,12 @@ TEST_F(RemoteContentTest, ASecondStartDownloadsNothingAndLoadsWhileTheHostIsDown
         EXPECT_TRUE(load.Succeeded()) << hostUp << load.Error().toStdString();
         if (hostUp) {
             EXPECT_EQ(Fetched(), QStringList()) << "a second start asks the host for nothing";
+            auto fresh = MakeContent(url);
+            ContentHandle check = fresh->CheckForCatalogUpdates();
+            ASSERT_TRUE(Wait(check) && check.Succeeded());
+            EXPECT_EQ(check.CatalogsResult(), QStringList()) << "the cached index is the one on the host";
+            EXPECT_EQ(Fetched(), QStringList{"index.hash"});
+            check.Release();
         } else {
             ContentHandle check = again->CheckForCatalogUpdates();
             ASSERT_TRUE(Wait(check));
