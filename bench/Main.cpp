@@ -18,11 +18,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Frames.h"
+#include "Sync.h"
 #include "app/App.h"
 #include "builder/PartHandler.h"
 #include "capture/ScreenshotCapturer.h"
 #include "catalog/ModelContract.h"
 #include "common/StaticMethods.h"
+#include "configurator/ConfiguratorManager.h"
 #include "inscription/editor/LettoraCanvas.h"
 #include "inscription/editor/LettoraFieldData.h"
 #include "inscription/editor/LettoraFieldTemplates.h"
@@ -71,11 +73,22 @@ constexpr Figure kProjection{"projection_ms", 3};
 /// A saved design's thumbnail of 768 × 512 with its JPEG, after the first, which compiles the shaders. Software OpenGL
 /// draws on threads of its own, so this is measured on the clock.
 constexpr Figure kThumbnail{"thumbnail_ms", 300, "ms", true};
+// The catalog synchronisation of 1,000 distinct products over loopback, on the clock, and the ratio of its time to
+// that of 100; the worst frame while it runs, and the peak memory of the process meanwhile.
+/// Opening a list of 1,000 stones on the 3D screen: its items made and the frame stepped.
+constexpr Figure kLongList{"list_1000_open_ms", 100};
+constexpr Figure kSyncCold{"sync_1000_cold_s", 6, "s", true};
+constexpr Figure kSyncWarm{"sync_1000_warm_s", 2, "s", true};
+constexpr Figure kSyncScaling{"sync_scaling_ratio", 11, "", true};
+constexpr Figure kSyncWorstFrame{"sync_worst_frame_ms", 50, "ms", true};
+constexpr Figure kSyncPeak{"sync_peak_mb", 600, "MB", true};
 constexpr std::array kFigures{kRebuildGrave,     kMaterialChange,  kMaterialChangeThroughList,
                               kFrameLogic,       kOrbitFrameRatio, kOrbitFrame,
                               kPickToFrameRatio, kIdleFrames,      kIdleCpu,
                               kConfirmRender,    kKeystroke,       kProjection,
-                              kThumbnail};
+                               kThumbnail,        kLongList,        kSyncCold,
+                               kSyncWarm,         kSyncScaling,     kSyncWorstFrame,
+                               kSyncPeak};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;
@@ -166,6 +179,41 @@ void ChangeMaterialThroughList(benchmark::State& state, App& app, int grave) {
 }
 
 /// From the painted layout to the four maps in the cache, on a render manager of the scene that is shown.
+/// The main stone's list with 1,000 entries, as a company with a large catalog has; every iteration opens it from
+/// closed. The entries are copies of the company's stones under labels of their own.
+void OpenLongList(benchmark::State& state, App& app, int grave) {
+    ShowFurnishedGrave(app, grave);
+    CompanyScriptableObject& company = app.SelectedCompany()->CurrentCompany();
+    const auto kept = company.AllLists().materials;
+    auto materials = kept;
+    const auto stones = kept[MaterialLayer::Main];
+    auto& main = materials[MaterialLayer::Main];
+    main.clear();
+    for (int i = 0; i < 1000; ++i) {
+        auto copy = std::make_shared<MaterialDescription>(*stones[i % stones.size()]);
+        copy->Label = QString("VLMT_List%1").arg(i, 4, 10, QChar('0'));
+        main.push_back(std::move(copy));
+    }
+    const bool overwrite = std::exchange(company.allowBackendRuntimeOverwrite, true);
+    company.SetRuntimeMaterials(materials);
+    auto& screen = *Runtime::Get().ActiveScene().Root().GetInChildren<ConfiguratorManager>();
+    for (auto _ : state) {
+        screen.OnButtonColorPrimary();
+        StepFrame();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        LetQtDraw(app.Window());
+        if (screen.CurrentMode() != ConfiguratorManager::Mode::MaterialMain)
+            state.SkipWithError("The list did not open.");
+        screen.OnButtonColorPrimary();
+        StepFrame();
+        LetQtDraw(app.Window());
+        state.ResumeTiming();
+    }
+    company.SetRuntimeMaterials(kept);
+    company.allowBackendRuntimeOverwrite = overwrite;
+}
+
 void ConfirmRender(benchmark::State& state) {
     Object& holder = Runtime::Get().ActiveScene().Root().AddChild("inscription render");
     auto& manager = holder.Add<LettoraRenderManager>();
@@ -321,6 +369,8 @@ int Run(int argc, char** argv) {
         std::fputs("The window did not appear.\n", stderr);
         return 2;
     }
+    // VELMORA_SYNC_ONLY=1 measures the synchronisation alone, which takes seconds rather than minutes.
+    if (qEnvironmentVariableIsSet("VELMORA_SYNC_ONLY")) return Report(MeasureSync());
     const int grave = FullestDoubleGrave(app);
     if (grave < 0) {
         std::fputs("No double grave of the company takes a memorial, three adds, a paving and a bench.\n", stderr);
@@ -342,6 +392,7 @@ int Run(int argc, char** argv) {
     add(kMaterialChange, ChangeMaterial);
     add(kMaterialChangeThroughList, ChangeMaterialThroughList);
     add(kProjection, DragOverColumn);
+    add(kLongList, OpenLongList);
     benchmark::RegisterBenchmark(kKeystroke.name, Keystroke)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(kIterations)
@@ -368,6 +419,7 @@ int Run(int argc, char** argv) {
     ShowFurnishedGrave(app, grave);
     reporter.medians.merge(MeasureFrames(app));
     reporter.medians.merge(MeasureRest(app));
+    reporter.medians.merge(MeasureSync());
     return Report(reporter.medians);
 }
 

@@ -1,4 +1,6 @@
 set(VELMORA_SAMPLE_COMPANY ${CMAKE_BINARY_DIR}/share/velmora/sample_company)
+# The sample company packed for a content host, as the local backend serves it.
+set(VELMORA_SAMPLE_CONTENT ${CMAKE_BINARY_DIR}/share/velmora/sample_content)
 
 # Runs a command on a display of its own with software OpenGL, whatever the machine has.
 set(VELMORA_XVFB ${PROJECT_SOURCE_DIR}/tools/with-display)

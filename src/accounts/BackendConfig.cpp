@@ -19,6 +19,11 @@ QString BackendConfig::apiBaseUrl() const {
     return backendChannel == BackendChannel::Production ? productionBaseUrl : developmentBaseUrl;
 }
 
+QString BackendConfig::ContentAddress() const {
+    const QString base = apiBaseUrl().trimmed();
+    return QUrl(base.endsWith('/') ? base : base + '/').resolved(QUrl(contentUrl.trimmed())).toString();
+}
+
 QStringList BackendConfig::TokenOrigins() const {
     QStringList origins;
     for (const QString& address : QStringList{apiBaseUrl()} + tokenOrigins) {
@@ -58,6 +63,7 @@ void ReadValue(const ContentReader& reader, BackendConfig& config) {
     }
     reader.Read("developmentBaseUrl", config.developmentBaseUrl);
     reader.Read("productionBaseUrl", config.productionBaseUrl);
+    reader.Read("contentUrl", config.contentUrl);
     reader.Read("googleWebClientId", config.googleWebClientId);
     reader.Read("googleIOSClientId", config.googleIOSClientId);
     reader.Read("appleStartEndpoint", config.appleStartEndpoint);

@@ -33,9 +33,14 @@ struct BackendConfig {
     /// Origins beside that of apiBaseUrl to which the bearer token may go, such as "https://cdn.example.com"; none by
     /// default. Every other address is fetched without it.
     QStringList tokenOrigins;
+    /// The content host that serves the picked products: an absolute address, or a path on the backend. No token goes
+    /// there, as it is public.
+    QString contentUrl = "/content/";
 
     /// The base URL of the channel: production for Production, development for any other number.
     QString apiBaseUrl() const;
+    /// contentUrl resolved against apiBaseUrl.
+    QString ContentAddress() const;
     /// The origin of apiBaseUrl and those of tokenOrigins, as Http::Origin writes them.
     QStringList TokenOrigins() const;
 

@@ -7,8 +7,11 @@
 
 #include "accounts/DesktopSignIn.h"
 #include "app/Scenes.h"
+#include "builder/ModelComponents.h"
 #include "capture/CaptureView.h"
 #include "capture/ScreenshotFromMainCamera.h"
+#include "catalog/RemoteCatalogTypes.h"
+#include "menu/VelmCompanyRuntimeBridge.h"
 #include "platform/assets/Texture.h"
 #include "platform/content/ContentError.h"
 #include "platform/device/Device.h"
@@ -48,6 +51,17 @@ BackendConfigPtr LoadBackend(const QString& companyFolder) {
     }
 }
 
+/// The catalog's products come from the backend's content host. Before the first scene nothing of an earlier
+/// catalog is kept, and what a catalog keeps goes when the app quits.
+void UseRemoteContent(const CompanyScriptableObject& company, const BackendConfig& backend) {
+    VelmCompanyRuntimeBridge::ResetRemoteHandles();
+    if (company.isStandalone) return;
+    RemoteContent& content = RemoteContent::Get();
+    RegisterCatalogContentTypes(content);
+    content.Configure({.contentUrl = QUrl(backend.ContentAddress()), .components = ModelComponents()});
+    RemoteCatalogSource::SetCurrent(std::make_shared<RemoteContentCatalogSource>(content));
+}
+
 }  // namespace
 
 App::App(const Options& options)
@@ -73,6 +87,7 @@ App::App(const Options& options)
         window_->raise();
         window_->requestActivate();
     });
+    UseRemoteContent(SelectedCompany()->CurrentCompany(), *backend_);
     RegisterScenes(runtime_, content_, backend_);
     LoadFirstScene(runtime_, content_);
     window_->show();

@@ -6,9 +6,12 @@
 #include "app/configurator/ConfiguratorScene.h"
 #include "app/lettora/LettoraScene.h"
 #include "app/login/LoginScene.h"
+#include "app/menu/MenuScene.h"
 #include "builder/Builder.h"
 #include "builder/ModelComponents.h"
 #include "common/SceneUtilities.h"
+#include "menu/MenuManager.h"
+#include "menu/SettingsManager.h"
 #include "platform/content/ContentError.h"
 
 namespace velmora {
@@ -30,6 +33,10 @@ void RegisterScenes(Runtime& runtime, const CompanyContent& content, BackendConf
     if (!backend) backend = std::make_shared<BackendConfig>();
     runtime.RegisterScene(LoginSceneName(company),
                           [selected, backend](Scene& scene) { CreateLoginScene(scene, selected, backend); });
+    const auto fixed = std::make_shared<RuntimeFixedCatalogSO>(content.fixedCatalog);
+    runtime.RegisterScene(
+        company.menuScene.isEmpty() ? "Menu" : company.menuScene,
+        [selected, backend, fixed](Scene& scene) { CreateMenuScene(scene, selected, backend, fixed); });
     runtime.RegisterScene(company.scene_3D,
                           [selected, backend](Scene& scene) { CreateConfiguratorScene(scene, selected, backend); });
     if (!company.scene_AR.isEmpty())
@@ -45,6 +52,9 @@ QString LoginSceneName(const CompanyScriptableObject& company) {
 void LoadFirstScene(Runtime& runtime, const CompanyContent& content) {
     // The first design is a fresh one, as a category button of the menu would start it.
     Builder::firstRun = true;
+    // Before the first scene: no catalog record of an earlier run, and the user's language choice.
+    MenuManager::ResetCatalogSyncTracking();
+    SettingsManager::LoadLanguageSettings();
     runtime.LoadSceneNow(LoginSceneName(content.selectedCompany->CurrentCompany()));
 }
 

@@ -153,6 +153,7 @@ void ReadSettings(const ContentReader& file, CompanyScriptableObject& company) {
     VELMORA_READ(file, company, scene_AR);
     VELMORA_READ(file, company, scene_Lettora);
     VELMORA_READ(file, company, lang);
+    VELMORA_READ(file, company, WebsiteUrl);
 }
 
 template <class Asset>

@@ -83,6 +83,8 @@ public:
 
     QString loginScene, menuScene, scene_3D, scene_AR, scene_Lettora;
     QString lang;
+    /// The maker's website, which the settings link to with its privacy policy below it.
+    QString WebsiteUrl;
 
     const Lists& AllLists() const { return lists_; }
     /// Empty for an unknown kind.

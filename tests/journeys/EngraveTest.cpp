@@ -135,8 +135,8 @@ void MoveAndScale(Journey& journey, LettoraPin& pin, QPoint by, double outwards 
 
 /// Shows or hides the pluses of the empty places, as a customer does to reach content that they cover.
 void ShowPlaces(Journey& journey, bool show) {
-    if ((journey.Find("pinPlus") != nullptr) == show) return;
-    journey.Tap("plusToggle");
+    // The toggle says whether they are shown; the menu leaves it on.
+    if (LettoraPlacementManager::Instance->placeholdersToggle->IsOn() != show) journey.Tap("plusToggle");
     journey.Wait(0.3f);
     ASSERT_EQ(journey.Find("pinPlus") != nullptr, show);
 }

@@ -107,7 +107,8 @@ void ChooseOrnamentAndColour(QSize size) {
     EnterEngraving(journey);
     journey.Shot("mode");
 
-    journey.Tap("plusToggle");
+    // The menu leaves the empty places shown.
+    if (!LettoraPlacementManager::Instance->placeholdersToggle->IsOn()) journey.Tap("plusToggle");
     journey.Wait(0.3f);
     ASSERT_TRUE(journey.Find("pinPlus")) << "the empty places show their plus";
     journey.Shot("empty-places");
@@ -149,7 +150,8 @@ TEST(Engraving, WritesANameOnAnEmptyPlaceInTheEditorAndComesBackToItOnTheStone) 
     Journey journey("engraving_editor", kTablet);
     journey.Wait(2);
     EnterEngraving(journey);
-    journey.Tap("plusToggle");
+    // The menu leaves the empty places shown.
+    if (!LettoraPlacementManager::Instance->placeholdersToggle->IsOn()) journey.Tap("plusToggle");
     journey.Wait(0.3f);
     const auto& pins = LettoraPlacementManager::Instance->Pins();
     const auto empty = std::ranges::find_if(pins, [](const Ref<LettoraPin>& pin) {

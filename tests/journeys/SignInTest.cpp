@@ -7,6 +7,7 @@
 #include <QUrlQuery>
 
 #include "accounts/VelmAuthSession.h"
+#include "menu/MenuManager.h"
 #include "platform/device/SystemEvents.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
@@ -108,7 +109,20 @@ public:
     bool OnLoginScreen(const QString& status) {
         return WaitFor(journey_, [&] { return SceneName() == "Login" && Status() == status; });
     }
+    /// A sign-in ends in the menu, which prepares the catalog; its single grave leads on to the 3D screen.
     bool On3DScreen() {
+        const auto menuReady = [&] {
+            const auto* menu =
+                SceneName() == "Menu" ? Runtime::Get().ActiveScene().Root().GetInChildren<MenuManager>() : nullptr;
+            // The cover is gone once the catalog is ready.
+            return menu && !menu->IsBusy() && menu->panelOverlay && !menu->panelOverlay->IsActiveSelf();
+        };
+        if (!WaitFor(journey_, menuReady, 60)) {
+            ADD_FAILURE() << "the menu is not ready: " << SceneName().toStdString();
+            return false;
+        }
+        journey_.Settle();
+        journey_.Tap("category1");
         const bool arrived = WaitFor(journey_, [&] { return SceneName() == journey_.Company().scene_3D; });
         journey_.Wait(1);
         if (arrived) KeepTokens();

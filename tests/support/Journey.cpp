@@ -42,7 +42,7 @@ QPoint Along(QLine line, int step) { return line.p1() + (line.p2() - line.p1()) 
 
 }  // namespace
 
-Journey::Journey(const QString& name, QSize size, const QString& prefix, Options options)
+Journey::Journey(const QString& name, QSize size, const QString& prefix, Options options, bool stayInMenu)
     : folder_(VELMORA_BUILD_DIR "/shots/" + name),
       prefix_(QString("%1%2x%3").arg(prefix.isEmpty() ? prefix : prefix + '-').arg(size.width()).arg(size.height())) {
     QDir().mkpath(folder_);
@@ -55,6 +55,12 @@ Journey::Journey(const QString& name, QSize size, const QString& prefix, Options
     Window().requestActivate();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Window(), 60'000));
     Wait(1);
+    if (stayInMenu || Runtime::Get().ActiveScene().Name() != Company().menuScene) return;
+    // The menu's cover fades out before the kinds of grave can be chosen.
+    Wait(1.5f);
+    Settle();
+    Tap("category1");
+    Wait(1.5f);
 }
 
 Journey::~Journey() {

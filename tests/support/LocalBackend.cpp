@@ -61,6 +61,7 @@ LocalBackend::LocalBackend(const Settings& settings) : process_(std::make_unique
                           "--refresh-ttl",  QString::number(settings.refreshTtl),
                           "--deep-link",    settings.deepLink};
     if (!settings.googleClientId.isEmpty()) arguments << "--google-client-id" << settings.googleClientId;
+    if (!settings.contentFolder.isEmpty()) arguments << "--content" << settings.contentFolder;
     process_->setProgram(VELMORA_BUILD_DIR "/bin/velmora_local_backend");
     process_->setArguments(arguments);
     // Its request log goes with the test's output, which a failing test shows.
@@ -151,6 +152,11 @@ void LocalBackend::Stall(const QString& path, int seconds, int times) {
 
 void LocalBackend::Cut(const QString& path, int times) {
     Control("POST", "/__test/faults", {{"path", Std(path)}, {"kind", "cut"}, {"times", times}});
+}
+
+void LocalBackend::FailNth(const QString& prefix, int nth, int status, bool cut) {
+    Control("POST", "/__test/faults",
+            {{"path", Std(prefix)}, {"kind", cut ? "cut" : "answer"}, {"status", status}, {"nth", nth}});
 }
 
 void LocalBackend::ClearFaults() { Control("DELETE", "/__test/faults", nullptr); }

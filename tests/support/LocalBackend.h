@@ -32,6 +32,8 @@ public:
         QString deepLink = "entitlements://auth";
         /// Where its request log goes; empty for the test's own error output.
         QString logFile;
+        /// The packed content that it hosts under /content/; empty for the sample company's.
+        QString contentFolder;
     };
 
     /// An account as the maker's backend would hold it. The outcome fields give the answers of a refused sign-in:
@@ -77,6 +79,8 @@ public:
 
     /// "http://127.0.0.1:PORT", without a trailing "/".
     QString BaseUrl() const;
+    /// Where it hosts the packed content: BaseUrl() + "/content/".
+    QString ContentUrl() const { return BaseUrl() + "/content/"; }
     int Port() const { return port_; }
     /// Where its SQLite file lies.
     QString DataFolder() const { return data_.path(); }
@@ -96,6 +100,9 @@ public:
     void Stall(const QString& path, int seconds, int times = 1);
     /// The next `times` requests to `path` are read whole and then the connection is closed without an answer.
     void Cut(const QString& path, int times = 1);
+    /// The n-th request from now, counting from 1, whose path begins with `prefix` answers `status`; or, with
+    /// `cut`, loses its connection without an answer.
+    void FailNth(const QString& prefix, int nth, int status = 500, bool cut = false);
     void ClearFaults();
 
     /// Moves the backend's clock on, so that tokens expire without waiting.

@@ -30,6 +30,10 @@ void LogLine(const std::string& line) {
 Backend::Backend(Settings settings, Store& store)
     : settings_(std::move(settings)), store_(store), server_(std::make_unique<httplib::Server>()) {
     server_->set_payload_max_length(16 * 1024 * 1024);
+    // A synchronisation asks for many small files over a few connections.
+    server_->set_keep_alive_max_count(1000);
+    // Without it, a small answer that goes out in two writes waits for the client's delayed acknowledgement.
+    server_->set_tcp_nodelay(true);
     server_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
         // The path only: queries carry states and codes, and bodies carry passwords and tokens.
         LogLine(request.method + ' ' + request.path + " -> " + std::to_string(response.status));
@@ -39,6 +43,7 @@ Backend::Backend(Settings settings, Store& store)
     AddDesignRoutes();
     AddPages();
     AddMailRoutes();
+    AddContentRoutes();
     if (settings_.testControl) AddTestControl();
     for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"}) {
         Route(method, ".*", [](const httplib::Request&, httplib::Response& response) {

@@ -41,6 +41,9 @@ struct Settings {
     std::string deepLink = "entitlements://auth";
     /// When not empty, the inquiry endpoint takes only records with this Authorization header.
     std::string inquiryAuthorization;
+    /// The packed content that it hosts under /content/, and the demo company's logo at /media/logo.png.
+    std::filesystem::path content;
+    std::filesystem::path logo;
 };
 
 /// The HTTP server: the maker's REST API as the app speaks it, the stand-in sign-in pages of Google and Apple, and,
@@ -73,6 +76,7 @@ private:
     void AddDesignRoutes();
     void AddPages();
     void AddMailRoutes();
+    void AddContentRoutes();
     void AddTestControl();
 
     /// Every sign-in road ends here: an account that is let in gets a new session.

@@ -102,7 +102,14 @@ void Backend::AddTestControl() {
     control("POST", "/__test/faults", [this](const Json& body) -> Json {
         const std::string path = TextOf(body, "path");
         if (!path.starts_with('/')) throw std::invalid_argument("path must begin with /");
-        faults_.Add(path, FaultOf(body));
+        // With "nth", the path is a prefix and the fault waits for the n-th request under it.
+        if (body.contains("nth")) {
+            const int nth = body.at("nth").get<int>();
+            if (nth < 1) throw std::invalid_argument("nth counts from 1");
+            faults_.AddCounted(path, nth, FaultOf(body));
+        } else {
+            faults_.Add(path, FaultOf(body));
+        }
         return Json::object();
     });
     control("DELETE", "/__test/faults", [this](const Json&) -> Json {

@@ -32,13 +32,29 @@ void Faults::Add(const std::string& path, Fault fault) {
     waiting_[path].push_back(std::move(fault));
 }
 
+void Faults::AddCounted(const std::string& prefix, int nth, Fault fault) {
+    const std::lock_guard lock(mutex_);
+    counted_.push_back({prefix, nth, std::move(fault)});
+}
+
 void Faults::Clear() {
     const std::lock_guard lock(mutex_);
     waiting_.clear();
+    counted_.clear();
 }
 
 std::optional<Fault> Faults::Take(const std::string& path) {
     const std::lock_guard lock(mutex_);
+    std::optional<Fault> due;
+    for (auto counted = counted_.begin(); counted != counted_.end();) {
+        if (path.starts_with(counted->prefix) && --counted->remaining <= 0) {
+            if (!due) due = counted->fault;
+            counted = counted_.erase(counted);
+        } else {
+            ++counted;
+        }
+    }
+    if (due) return due;
     const auto found = waiting_.find(path);
     if (found == waiting_.end()) return std::nullopt;
     auto& queue = found->second;

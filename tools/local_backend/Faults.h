@@ -28,10 +28,12 @@ struct Fault {
 };
 
 /// The faults waiting for their paths, each spent by as many requests as its `times`; those for one path take
-/// their turns in the order in which they were given. Thread-safe.
+/// their turns in the order in which they were given. A counted fault waits instead for the n-th request, from the
+/// time it was given, whose path begins with a prefix; it is spent by that one request. Thread-safe.
 class Faults {
 public:
     void Add(const std::string& path, Fault fault);
+    void AddCounted(const std::string& prefix, int nth, Fault fault);
     void Clear();
     std::optional<Fault> Take(const std::string& path);
 
@@ -44,6 +46,12 @@ private:
     std::condition_variable stopped_;
     bool stopping_ = false;
     std::map<std::string, std::deque<Fault>> waiting_;
+    struct Counted {
+        std::string prefix;
+        int remaining = 1;
+        Fault fault;
+    };
+    std::vector<Counted> counted_;
 };
 
 /// Closes the connection on which the request came, without a byte of answer. The server library does not hand

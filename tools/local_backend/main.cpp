@@ -38,6 +38,8 @@ Options:
   --new-demo-password    give the demo user a new password and print it
   --no-demo-user         make no demo user
   --inquiry-authorization VALUE  let the inquiry endpoint take only records with this Authorization header
+  --content DIR          host the packed content in DIR under /content/ (default: the sample company's)
+  --logo FILE            serve the demo company's logo at /media/logo.png (default: the sample company's)
   --test-control         answer the test control under /__test/ (faults, seeded users, the clock)
   --help                 show this
 )";
@@ -84,6 +86,10 @@ void Parse(int argc, char** argv, Settings& settings, bool& help) {
             settings.demoUser = false;
         else if (option == "--inquiry-authorization")
             settings.inquiryAuthorization = value();
+        else if (option == "--content")
+            settings.content = value();
+        else if (option == "--logo")
+            settings.logo = value();
         else if (option == "--test-control")
             settings.testControl = true;
         else
@@ -95,6 +101,8 @@ void Parse(int argc, char** argv, Settings& settings, bool& help) {
 
 int main(int argc, char** argv) {
     Settings settings;
+    settings.content = VELMORA_SAMPLE_CONTENT;
+    settings.logo = VELMORA_SAMPLE_LOGO;
     bool help = false;
     try {
         Parse(argc, argv, settings, help);

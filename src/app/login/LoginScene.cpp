@@ -148,8 +148,7 @@ void CreateLoginScene(Scene& scene, const CompanyPtr& company, const BackendConf
     login.panelOverlay = AddOverlay(scene);
     login.backendConfig = backend;
     login.loadSceneAfterLogin = true;
-    // The menu is built later. Until a scene of its name exists, the sign-in goes where the menu's category buttons
-    // would lead: the company's 3D scene.
+    // A company without a menu scene goes where the menu's category buttons would lead.
     login.sceneToLoadStandIn = settings.scene_3D;
     googleButton.button->onClick.Subscribe(login, &LoginSceneController::OnClickSignIn);
     appleButton.button->onClick.Subscribe(login, &LoginSceneController::OnClickAppleSignIn);

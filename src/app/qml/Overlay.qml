@@ -26,6 +26,9 @@ Item {
         source: overlay.logo ? overlay.logo.source : ""
         opacity: overlay.logo ? overlay.logo.color.a : 0
         smooth: true
+        // As every other picture of the logo: the scene graph shares one texture between them, and one without its
+        // image cannot change its filtering.
+        mipmap: true
     }
 
     MouseArea {

@@ -33,7 +33,19 @@ AssetLibrary::AssetLibrary(const QString& folder, ComponentRegistry components)
     : folder_(QFileInfo::exists(folder) ? QFileInfo(folder).canonicalFilePath() : folder),
       components_(std::move(components)) {}
 
+AssetLibrary::AssetLibrary(std::map<QString, QString> files, const QString& name, ComponentRegistry components)
+    : files_(std::move(files)), name_(name), components_(std::move(components)) {}
+
 QString AssetLibrary::Locate(const QString& path) const {
+    if (files_) {
+        const QString key = QDir::cleanPath(path);
+        if (QDir::isAbsolutePath(path) || key == ".." || key.startsWith("../"))
+            throw ContentError(path, {}, "the path leaves the content folder");
+        const auto file = files_->find(key);
+        if (file == files_->end() || !QFileInfo(file->second).isFile())
+            throw ContentError(path, {}, "no such file in " + name_);
+        return file->second;
+    }
     const QString root = folder_.absolutePath() + '/';
     const QFileInfo file(QDir::cleanPath(folder_.absoluteFilePath(path)));
     // The canonical path follows symbolic links, which could lead out as well.
@@ -60,7 +72,8 @@ ContentReader AssetLibrary::ReadJson(const QString& path) {
 
 TexturePtr AssetLibrary::GetTexture(const QString& path) {
     return Shared(textures_, path, [&] {
-        if (allowMissingPictures && !folder_.exists(path)) return Texture::FromFile(folder_.absoluteFilePath(path));
+        if (allowMissingPictures && !files_ && !folder_.exists(path))
+            return Texture::FromFile(folder_.absoluteFilePath(path));
         const QString file = Locate(path);
         if (!QImageReader(file).canRead()) throw ContentError(path, {}, "not a readable picture");
         return Texture::FromFile(file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include <QDir>
 
@@ -17,6 +18,9 @@ class ContentReader;
 class AssetLibrary : public std::enable_shared_from_this<AssetLibrary> {
 public:
     AssetLibrary(const QString& folder, ComponentRegistry components);
+    /// Files that lie elsewhere under names of their own, such as a cache that names them by their hash: the paths
+    /// of the content, cleaned, and where each is on disk. No other path can be read.
+    AssetLibrary(std::map<QString, QString> files, const QString& name, ComponentRegistry components);
 
     /// For the tool that makes the pictures.
     bool allowMissingPictures = false;
@@ -42,6 +46,8 @@ public:
 
 private:
     QDir folder_;
+    std::optional<std::map<QString, QString>> files_;
+    QString name_;
     ComponentRegistry components_;
     std::map<QString, std::weak_ptr<Texture>> textures_;
     std::map<QString, std::weak_ptr<Material>> materials_;

@@ -32,6 +32,10 @@ QString Device::PicturesFolder() {
                               : dataRoot + "/Pictures";
 }
 
+QString Device::CacheFolder() {
+    return dataRoot.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) : dataRoot + "/cache";
+}
+
 double Device::FrameRate(double displayRate) {
     const double rate = vSyncCount > 0 && !kIsMobile ? displayRate / vSyncCount : targetFrameRate;
     return rate >= 1 ? rate : 60;

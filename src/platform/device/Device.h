@@ -22,6 +22,10 @@ QString DataFolder();
 /// The user's Pictures folder, or one in the data root while that is set.
 QString PicturesFolder();
 
+/// The folder of what the app may fetch again, such as downloaded content: "cache" below the data root when there is
+/// one.
+QString CacheFolder();
+
 /// Frames to wait for the display's refresh; above 0 it outranks the target frame rate on a desktop.
 inline int vSyncCount = 1;
 inline int targetFrameRate = 60;

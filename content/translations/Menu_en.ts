@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Menu_Title</source>
+        <translation>What kind of grave?</translation>
+    </message>
+    <message>
+        <source>Menu_SingleGrave</source>
+        <translation>Single grave</translation>
+    </message>
+    <message>
+        <source>Menu_DoubleGrave</source>
+        <translation>Double grave</translation>
+    </message>
+    <message>
+        <source>Menu_UrnGrave</source>
+        <translation>Urn grave</translation>
+    </message>
+    <message>
+        <source>Menu_Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Menu_Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Menu_Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+</TS>

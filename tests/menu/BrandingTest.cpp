@@ -1,0 +1,50 @@
+#include "menu/Branding.h"
+#include "menu/SettingsManager.h"
+#include "support/Support.h"
+
+namespace velmora {
+namespace {
+
+using namespace Branding;
+
+TEST(Branding, APaletteGivesTheMainAndTheSecondaryColour) {
+    const Color green{0x2f / 255.0f, 0x5d / 255.0f, 0x50 / 255.0f, 1};
+    const Color red{1, 0, 0, 1};
+    auto one = TryParseColorPalette("2f5d50");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->main, green);
+    EXPECT_EQ(one->secondary, green);
+    auto three = TryParseColorPalette("#f00| ;#2f5d50");
+    ASSERT_TRUE(three);
+    EXPECT_EQ(three->main, red);
+    EXPECT_EQ(three->secondary, kWhite) << "an empty part is white";
+    for (const char* broken : {"", "  ", "#2f5d50,granite", "#12345"})
+        EXPECT_FALSE(TryParseColorPalette(broken)) << broken;
+    EXPECT_EQ(ToHex(green), "2F5D50FF");
+}
+
+TEST(Branding, ALogoPathJoinsTheBackendWithOneSlash) {
+    EXPECT_EQ(BuildUrl("http://127.0.0.1:8470/", "/logos/a.png"), "http://127.0.0.1:8470/logos/a.png");
+    EXPECT_EQ(BuildUrl("http://127.0.0.1:8470", "logos/a.png"), "http://127.0.0.1:8470/logos/a.png");
+    EXPECT_EQ(BuildUrl("http://127.0.0.1:8470", "HTTPS://cdn.example.com/a.png"), "HTTPS://cdn.example.com/a.png");
+    EXPECT_EQ(BuildUrl("http://127.0.0.1:8470", ""), "");
+}
+
+TEST(Branding, LanguageNamesBecomeCodesAndFindTheirLocale) {
+    EXPECT_EQ(NormalizeLocaleCode(QString::fromUtf8("  SLOVENČINA ")), "sk");
+    EXPECT_EQ(NormalizeLocaleCode("CZ"), "cs");
+    EXPECT_EQ(NormalizeLocaleCode(" De-AT "), "de-at");
+    EXPECT_EQ(FindLocaleByCode("en", {"sk", "en-GB", "en"}), "en-GB");
+    EXPECT_EQ(FindLocaleByCode("EN", {"sk", "en"}), "en");
+    EXPECT_EQ(FindLocaleByCode("hu", {"sk", "cs", "en", "pl"}), "");
+}
+
+TEST(Settings, ALanguageCodeChoosesItsEntryOfTheList) {
+    for (auto [code, index] : {std::pair{"sk", 0}, {"CZ", 1}, {"cs-cz", 1}, {" PL-pl", 3}, {"de", 2}, {"", 2}})
+        EXPECT_EQ(SettingsManager::LanguageIndex(code), index) << code;
+    EXPECT_EQ(SettingsManager::LanguageCode(3), "pl");
+    EXPECT_EQ(SettingsManager::LanguageCode(7), "en");
+}
+
+}  // namespace
+}  // namespace velmora
