@@ -148,9 +148,11 @@ Item {
                     enabled: page.screen.heightSlider.interactable
                     focusPolicy: Qt.StrongFocus
                     Accessible.name: page.caption("Height")
-                    ToolTip.visible: (hovered || pressed) && Window.window !== null
-                    ToolTip.text: page.caption("Height")
-                    ToolTip.delay: 400
+                    ToolTip {
+                        visible: parent.hovered || parent.pressed
+                        text: page.caption("Height")
+                        delay: 400
+                    }
 
                     onMoved: page.screen.heightSlider.move(slider.value)
 

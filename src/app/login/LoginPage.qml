@@ -120,10 +120,12 @@ Item {
                             // A click leaves the keyboard with the password.
                             focusPolicy: Qt.TabFocus
                             text: hidden ? "Show password" : "Hide password"
-                            // Not once the page has left the window, as it does when the scene changes.
-                            ToolTip.visible: hovered && Window.window !== null
-                            ToolTip.text: text
-                            ToolTip.delay: 400
+                            // Its own tooltip, which goes with the button when the scene changes.
+                            ToolTip {
+                                visible: parent.hovered
+                                text: parent.text
+                                delay: 400
+                            }
                             contentItem: Icon {
                                 name: eye.hidden ? "visibility" : "visibility_off"
                                 color: Theme.quietText
@@ -241,8 +243,10 @@ Item {
         control: page.screen.debugButton
         chosen: page.debugOpen
         text: "Session"
-        ToolTip.visible: hovered && Window.window !== null
-        ToolTip.text: text
+        ToolTip {
+            visible: parent.hovered
+            text: parent.text
+        }
         onClicked: page.debugOpen = !page.debugOpen
         contentItem: Icon {
             name: "bug_report"
