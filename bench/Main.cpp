@@ -392,7 +392,12 @@ int Run(int argc, char** argv) {
     add(kMaterialChange, ChangeMaterial);
     add(kMaterialChangeThroughList, ChangeMaterialThroughList);
     add(kProjection, DragOverColumn);
-    add(kLongList, OpenLongList);
+    // Each opening is followed by two frames that Qt draws with 1,000 cards, which takes long with software OpenGL.
+    benchmark::RegisterBenchmark(kLongList.name, OpenLongList, std::ref(app), grave)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(2)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark(kKeystroke.name, Keystroke)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(kIterations)

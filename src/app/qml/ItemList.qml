@@ -19,7 +19,7 @@ Panel {
 
     visible: panel ? panel.active : false
     // An empty list keeps the height of a full one, so that the monument does not jump.
-    implicitHeight: Math.max(cards.height, Theme.pictureHeight + 2 * fontMetrics.height + 3 * (Theme.compact ? 4 : 6))
+    implicitHeight: Math.max(row.contentItem.childrenRect.height, Theme.pictureHeight + 2 * fontMetrics.height + 3 * (Theme.compact ? 4 : 6))
                     + 2 * padding + scrollRoom
     readonly property int scrollRoom: 10
     padding: Theme.gap
@@ -80,7 +80,7 @@ Panel {
         }
     }
 
-    Flickable {
+    ListView {
         id: row
         objectName: "itemRow"
         anchors.left: header.right
@@ -91,27 +91,20 @@ Panel {
         anchors.margins: list.padding
         anchors.bottomMargin: list.padding + list.scrollRoom
         clip: true
-        flickableDirection: Flickable.HorizontalFlick
+        orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
-        contentWidth: cards.implicitWidth
-        contentHeight: height
+        spacing: Theme.gap
+        // Cards are made as they come near the view, so that a list of a thousand products opens at once.
+        cacheBuffer: 4000
+        model: ChildModel { source: list.content }
+        delegate: ItemCard {
+            required property int index
+            objectName: "item" + index
+        }
 
         onContentXChanged: if (!list.restoring && list.scroll) list.scroll.reportPosition(Qt.point(contentX, 0))
         onContentWidthChanged: { list.restore(); list.report(); }
         onWidthChanged: list.report()
-
-        Row {
-            id: cards
-            spacing: Theme.gap
-
-            Repeater {
-                model: ChildModel { source: list.content }
-                ItemCard {
-                    required property int index
-                    objectName: "item" + index
-                }
-            }
-        }
 
         ScrollBar.horizontal: ScrollBar {
             parent: list

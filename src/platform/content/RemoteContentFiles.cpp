@@ -82,13 +82,27 @@ void RemoteContent::State::StartFetches() {
     }
 }
 
+namespace {
+
+/// Renames a finished download to its place in the cache; the error, or empty.
+QString EnterCache(QFile& part, const QString& target) {
+    part.close();
+    if (part.error() != QFileDevice::NoError) return "the cache cannot be written: " + part.errorString();
+    QFile::remove(target);
+    if (!part.rename(target)) return "the cache cannot be written: " + part.errorString();
+    return {};
+}
+
+}  // namespace
+
 void RemoteContent::State::Fetch(FileJob& job) {
     job.step = FileJob::Step::Fetch;
     ++fetching;
     QDir().mkpath(CacheFolder() + "/files");
-    // The file enters the cache by the rename of commit(), only after its hash matched.
-    job.writing = std::make_unique<QSaveFile>(CachedFile(job.hash));
-    if (!job.writing->open(QIODevice::WriteOnly)) {
+    // The file enters the cache by a rename, only after its hash matched. Nothing is synced to the disk for it: a
+    // file that an earlier run left is read and checked once before it is trusted.
+    job.writing = std::make_unique<QFile>(CachedFile(job.hash) + ".part");
+    if (!job.writing->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         --fetching;
         return JobDone(job.hash, false, "the cache cannot be written: " + job.writing->errorString());
     }
@@ -128,6 +142,7 @@ void RemoteContent::State::CancelFetch(FileJob& job) {
     if (job.step != FileJob::Step::Fetch) return;
     --fetching;
     job.step = FileJob::Step::Queued;
+    if (job.writing) job.writing->remove();
     if (!job.reply) return;
     job.reply->disconnect();
     job.reply->abort();
@@ -147,9 +162,8 @@ void RemoteContent::State::Fetched(const QString& hash) {
         failure = QString("the download was cut off after %1 of %2 bytes").arg(job.received).arg(job.size);
     if (failure.isEmpty() && QString::fromLatin1(job.digest.result().toHex()) != hash)
         failure = "the download is damaged: its SHA-256 is not the one of the index";
-    if (failure.isEmpty() && !job.writing->commit())
-        failure = "the cache cannot be written: " + job.writing->errorString();
-    if (!failure.isEmpty()) job.writing->cancelWriting();
+    if (failure.isEmpty()) failure = EnterCache(*job.writing, CachedFile(hash));
+    if (!failure.isEmpty()) job.writing->remove();
     job.reply->disconnect();
     job.reply->deleteLater();
     job.reply = nullptr;

@@ -8,7 +8,9 @@
 namespace velmora {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// The index's key order means nothing, and an ordered object finds each of its thousands of keys by a linear search
+// while it is read.
+using Json = nlohmann::json;
 
 constexpr int kIndexFormat = 1;
 

@@ -13,7 +13,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 #include "platform/content/AssetLibrary.h"
@@ -89,7 +88,8 @@ struct FileJob {
     std::vector<std::weak_ptr<ContentOperation>> waiters;
 
     std::unique_ptr<QFile> reading;
-    std::unique_ptr<QSaveFile> writing;
+    /// "<hash>.part" beside where the file goes; renamed once its hash matched.
+    std::unique_ptr<QFile> writing;
     QPointer<QNetworkReply> reply;
     QCryptographicHash digest{QCryptographicHash::Sha256};
     qint64 received = 0;
