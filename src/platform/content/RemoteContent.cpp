@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include "platform/Log.h"
 #include "platform/content/ContentError.h"
@@ -284,18 +285,32 @@ void RemoteContent::State::FetchIndex(std::function<void(std::shared_ptr<Content
         if (!error.isEmpty()) return done(nullptr, error);
         state->FetchSmall(state->Address("index.json"), AssetLibrary::kLargestFile,
                           [self, done, expected](QByteArray bytes, QString error) {
-                              const auto state = self.lock();
-                              if (!state) return;
-                              if (error.isEmpty() && Sha256(bytes) != expected)
-                                  error = "index.json does not match index.hash; it may be half published.";
-                              std::shared_ptr<ContentIndex> index;
-                              if (error.isEmpty()) try {
-                                      index = ParseContentIndex(bytes, "index.json");
-                                  } catch (const ContentError& refused) {
-                                      error = QString::fromUtf8(refused.what());
+                              if (!self.lock()) return;
+                              if (!error.isEmpty()) return done(nullptr, error);
+                              // Hashing and reading the index of a large catalog takes tens of milliseconds, too
+                              // long for one frame: a worker does it, and the answer comes back between frames.
+                              QThreadPool::globalInstance()->start([self, done, expected, bytes] {
+                                  std::shared_ptr<ContentIndex> index;
+                                  QString refusal;
+                                  if (Sha256(bytes) != expected) {
+                                      refusal = "index.json does not match index.hash; it may be half published.";
+                                  } else {
+                                      try {
+                                          index = ParseContentIndex(bytes, "index.json");
+                                      } catch (const ContentError& refused) {
+                                          refusal = QString::fromUtf8(refused.what());
+                                      }
                                   }
-                              if (index) state->UseIndex(index, bytes);
-                              done(index, error);
+                                  QMetaObject::invokeMethod(
+                                      QCoreApplication::instance(),
+                                      [self, done, index, refusal, bytes] {
+                                          const auto state = self.lock();
+                                          if (!state) return;
+                                          if (index) state->UseIndex(index, bytes);
+                                          done(index, refusal);
+                                      },
+                                      Qt::QueuedConnection);
+                              });
                           });
     });
 }

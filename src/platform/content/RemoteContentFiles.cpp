@@ -63,6 +63,7 @@ bool RemoteContent::State::Await(const std::shared_ptr<ContentOperation>& operat
         checked.erase(hash);
         if (IsCached(hash)) {
             job->step = FileJob::Step::Check;
+            checks.push_back(hash);
             Wake();
         } else {
             queue.push_back(hash);
@@ -219,10 +220,13 @@ void RemoteContent::State::Pump() {
             if (operation) Decode(*operation);
             continue;
         }
-        const auto checking = std::find_if(jobs.begin(), jobs.end(),
-                                           [](const auto& job) { return job.second->step == FileJob::Step::Check; });
-        if (checking == jobs.end()) return;
-        CheckSlice(*checking->second, kCheckChunk);
+        while (!checks.empty()) {
+            const auto job = jobs.find(checks.front());
+            if (job != jobs.end() && job->second->step == FileJob::Step::Check) break;
+            checks.pop_front();
+        }
+        if (checks.empty()) return;
+        if (CheckSlice(*jobs.at(checks.front()), kCheckChunk)) checks.pop_front();
     }
     Wake();
 }

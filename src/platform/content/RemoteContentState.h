@@ -117,6 +117,8 @@ struct RemoteContent::State : std::enable_shared_from_this<RemoteContent::State>
     std::set<QString> checked;
     std::map<QString, std::unique_ptr<FileJob>> jobs;
     std::deque<QString> queue;
+    /// The jobs whose cached file is being read, in the order they came.
+    std::deque<QString> checks;
     int fetching = 0;
     std::deque<std::weak_ptr<ContentOperation>> decoding;
 
