@@ -86,9 +86,9 @@ constexpr std::array kFigures{kRebuildGrave,     kMaterialChange,  kMaterialChan
                               kFrameLogic,       kOrbitFrameRatio, kOrbitFrame,
                               kPickToFrameRatio, kIdleFrames,      kIdleCpu,
                               kConfirmRender,    kKeystroke,       kProjection,
-                               kThumbnail,        kLongList,        kSyncCold,
-                               kSyncWarm,         kSyncScaling,     kSyncWorstFrame,
-                               kSyncPeak};
+                              kThumbnail,        kLongList,        kSyncCold,
+                              kSyncWarm,         kSyncScaling,     kSyncWorstFrame,
+                              kSyncPeak};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;

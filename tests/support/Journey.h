@@ -21,8 +21,7 @@ public:
 
     /// The prefix tells apart the pictures of several runs of one journey.
     /// Unless told to stay there, the journey goes on from the menu with a single grave, as most journeys begin.
-    Journey(const QString& name, QSize size, const QString& prefix = {}, Options options = {},
-            bool stayInMenu = false);
+    Journey(const QString& name, QSize size, const QString& prefix = {}, Options options = {}, bool stayInMenu = false);
     ~Journey();
 
     /// What Tap and Drag use.
