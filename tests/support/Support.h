@@ -29,6 +29,11 @@ void ResetSession();
 /// Freshly loaded, so that a test may change it.
 CompanyContent LoadSampleCompany();
 
+/// Writes a file, making its folder first; a file that cannot be written fails the test.
+void WriteFile(const QString& path, const QByteArray& bytes);
+/// What a file holds; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
+
 /// Steps the runtime by whole frames until this much time has passed.
 void Advance(float seconds);
 inline void StepFrame() { Runtime::Get().Step(kFrame); }

@@ -23,18 +23,6 @@ struct Note {
 
 struct Other {};
 
-void Write(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString HashOf(const QByteArray& bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
@@ -43,14 +31,14 @@ QString HashOf(const QByteArray& bytes) {
 class RemoteContentTest : public SceneTest {
 protected:
     RemoteContentTest() {
-        Write(company.filePath("company.json"), "{}");
-        Write(company.filePath("products/A.json"),
-              R"({"type": "note", "Label": "A", "shared": "data/shared.bin", "own": "data/a.bin"})");
-        Write(company.filePath("products/B.json"),
-              R"({"type": "note", "Label": "B", "shared": "data/shared.bin", "own": "data/b.bin"})");
-        Write(company.filePath("data/shared.bin"), QByteArray(5000, 's'));
-        Write(company.filePath("data/a.bin"), "the file of A");
-        Write(company.filePath("data/b.bin"), "the file of B");
+        WriteFile(company.filePath("company.json"), "{}");
+        WriteFile(company.filePath("products/A.json"),
+                  R"({"type": "note", "Label": "A", "shared": "data/shared.bin", "own": "data/a.bin"})");
+        WriteFile(company.filePath("products/B.json"),
+                  R"({"type": "note", "Label": "B", "shared": "data/shared.bin", "own": "data/b.bin"})");
+        WriteFile(company.filePath("data/shared.bin"), QByteArray(5000, 's'));
+        WriteFile(company.filePath("data/a.bin"), "the file of A");
+        WriteFile(company.filePath("data/b.bin"), "the file of B");
         Pack();
         backend.emplace(LocalBackend::Settings{.contentFolder = packed.path()});
         content = MakeContent();
@@ -160,7 +148,7 @@ TEST_F(RemoteContentTest, AfterAnUpdateAChangedProductDownloadsOnlyWhatChanged) 
     ASSERT_TRUE(Wait(unchanged) && unchanged.Succeeded());
     EXPECT_EQ(unchanged.CatalogsResult(), QStringList());
 
-    Write(company.filePath("data/a.bin"), "A, as the maker changed it");
+    WriteFile(company.filePath("data/a.bin"), "A, as the maker changed it");
     Pack();
     Fetched();
     ContentHandle check = content->CheckForCatalogUpdates();
@@ -221,7 +209,7 @@ TEST_F(RemoteContentTest, ADamagedCacheFileIsFetchedAgain) {
     ASSERT_TRUE(Wait(first) && first.Succeeded());
     first.Release();
     const QByteArray own = "the file of A";
-    Write(CachedFile(own), "the file of ?");
+    WriteFile(CachedFile(own), "the file of ?");
     Fetched();
 
     auto again = MakeContent();

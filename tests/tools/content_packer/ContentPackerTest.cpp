@@ -8,23 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "ContentPacker.h"
+#include "support/Support.h"
 
 namespace velmora {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 /// A binary glTF whose only content is its JSON chunk.
 QByteArray Glb(const QByteArray& json) {
@@ -58,18 +47,18 @@ protected:
 };
 
 TEST_F(ContentPackerTest, FindsWhatAProductNeedsThroughItsFilesAndItsModels) {
-    Write(company.filePath("company.json"), R"({"lettoraCatalog": "lettora/catalog.json"})");
-    Write(company.filePath("products/VLSG_One.json"),
-          R"({"type": "grave", "Label": "VLSG_One", "Grave": "models/one.glb", "Sprite": "./pictures/one.png",
+    WriteFile(company.filePath("company.json"), R"({"lettoraCatalog": "lettora/catalog.json"})");
+    WriteFile(company.filePath("products/VLSG_One.json"),
+              R"({"type": "grave", "Label": "VLSG_One", "Grave": "models/one.glb", "Sprite": "./pictures/one.png",
               "Note": "../outside.txt", "Name": "company.json is no dependency of a name"})");
-    Write(company.filePath("models/one.glb"),
-          Glb(R"({"nodes": [{"extras": {"components": "{\"Image\": {\"sprite\": \"images/plus.png\"}}",
+    WriteFile(company.filePath("models/one.glb"),
+              Glb(R"({"nodes": [{"extras": {"components": "{\"Image\": {\"sprite\": \"images/plus.png\"}}",
                                         "layer": "Main"}}]})"));
-    Write(company.filePath("images/plus.png"), "plus");
-    Write(company.filePath("pictures/one.png"), "one");
-    Write(company.filePath("lettora/catalog.json"), R"({"lettoraMaterial": "materials/ink.json"})");
-    Write(company.filePath("materials/ink.json"), R"({"_MainTex": "images/plus.png"})");
-    Write(company.filePath("../outside.txt"), "not of the company");
+    WriteFile(company.filePath("images/plus.png"), "plus");
+    WriteFile(company.filePath("pictures/one.png"), "one");
+    WriteFile(company.filePath("lettora/catalog.json"), R"({"lettoraMaterial": "materials/ink.json"})");
+    WriteFile(company.filePath("materials/ink.json"), R"({"_MainTex": "images/plus.png"})");
+    WriteFile(company.filePath("../outside.txt"), "not of the company");
 
     const PackResult result = PackContent({company.path(), out.path()});
     EXPECT_EQ(result.addresses, 2);
@@ -89,11 +78,11 @@ TEST_F(ContentPackerTest, FindsWhatAProductNeedsThroughItsFilesAndItsModels) {
 }
 
 TEST_F(ContentPackerTest, KeepsTheFilesOfAnEarlierPackingForClientsThatStillReadIt) {
-    Write(company.filePath("company.json"), "{}");
-    Write(company.filePath("products/VLMT_A.json"), R"({"type": "material", "Label": "VLMT_A"})");
+    WriteFile(company.filePath("company.json"), "{}");
+    WriteFile(company.filePath("products/VLMT_A.json"), R"({"type": "material", "Label": "VLMT_A"})");
     PackContent({company.path(), out.path()});
     const QStringList before = QDir(out.filePath("files")).entryList(QDir::Files);
-    Write(company.filePath("products/VLMT_A.json"), R"({"type": "material", "Label": "VLMT_A", "Name": "A"})");
+    WriteFile(company.filePath("products/VLMT_A.json"), R"({"type": "material", "Label": "VLMT_A", "Name": "A"})");
     PackContent({company.path(), out.path()});
     const QStringList after = QDir(out.filePath("files")).entryList(QDir::Files);
     EXPECT_EQ(after.size(), 2);
@@ -108,9 +97,9 @@ TEST_F(ContentPackerTest, RefusesAFolderWhoseAddressesAreNotPlainKeys) {
              {R"({"type": "add", "Label": "VLAD_Rose", )", R"({"type": "add", "Label": "VLAD_Tulip"})"},
          }) {
         QTemporaryDir folder;
-        Write(folder.filePath("company.json"), "{}");
-        Write(folder.filePath("products/1.json"), first);
-        Write(folder.filePath("products/2.json"), second);
+        WriteFile(folder.filePath("company.json"), "{}");
+        WriteFile(folder.filePath("products/1.json"), first);
+        WriteFile(folder.filePath("products/2.json"), second);
         EXPECT_THROW(PackContent({folder.path(), out.path()}), PackError) << first.toStdString();
     }
     EXPECT_THROW(PackContent({company.filePath("missing"), out.path()}), PackError);
