@@ -149,7 +149,7 @@ Item {
                     focusPolicy: Qt.StrongFocus
                     Accessible.name: page.caption("Height")
                     ToolTip {
-                        visible: parent.hovered || parent.pressed
+                        visible: slider.hovered || slider.pressed
                         text: page.caption("Height")
                         delay: 400
                     }

@@ -122,8 +122,8 @@ Item {
                             text: hidden ? "Show password" : "Hide password"
                             // Its own tooltip, which goes with the button when the scene changes.
                             ToolTip {
-                                visible: parent.hovered
-                                text: parent.text
+                                visible: eye.hovered
+                                text: eye.text
                                 delay: 400
                             }
                             contentItem: Icon {
@@ -235,6 +235,7 @@ Item {
     property bool debugOpen: !sideBySide
 
     ControlButton {
+        id: debugToggle
         objectName: "sessionDebugToggle"
         anchors.right: parent.right
         anchors.top: parent.top
@@ -244,13 +245,13 @@ Item {
         chosen: page.debugOpen
         text: "Session"
         ToolTip {
-            visible: parent.hovered
-            text: parent.text
+            visible: debugToggle.hovered
+            text: debugToggle.text
         }
         onClicked: page.debugOpen = !page.debugOpen
         contentItem: Icon {
             name: "bug_report"
-            color: parent.ink
+            color: debugToggle.ink
         }
     }
 

@@ -115,7 +115,7 @@ ContentHandle RemoteContent::CheckForCatalogUpdates() {
     if (!state_->indexLoading) state_->UseCachedIndex();
     const QString localHash = state_->index ? state_->index->hash : QString();
     state_->FetchSmall(state_->Address("index.hash"), 1024,
-                       [state = state_, weak, localHash](QByteArray body, QString error) {
+                       [state = state_, weak, localHash](const QByteArray& body, QString error) {
                            const auto operation = weak.lock();
                            if (!operation || operation->done) return;
                            const QString remote = QString::fromLatin1(body).trimmed();
@@ -135,7 +135,7 @@ ContentHandle RemoteContent::UpdateCatalogs(const QStringList& catalogs) {
         return ContentHandle(operation);
     }
     const std::weak_ptr<ContentOperation> weak = operation;
-    state_->FetchIndex([state = state_, weak](std::shared_ptr<ContentIndex> index, QString error) {
+    state_->FetchIndex([state = state_, weak](const std::shared_ptr<ContentIndex>& index, const QString& error) {
         const auto operation = weak.lock();
         if (!operation || operation->done) return;
         state->Finish(*operation, index != nullptr, error);
@@ -251,7 +251,7 @@ void RemoteContent::State::WithIndex(std::shared_ptr<ContentOperation> operation
         for (const auto& waiting : std::exchange(awaitingIndex, {})) IndexReady(waiting);
         return;
     }
-    FetchIndex([this](std::shared_ptr<ContentIndex> fetched, QString error) {
+    FetchIndex([this](const std::shared_ptr<ContentIndex>& fetched, const QString& error) {
         indexLoading = false;
         for (const auto& waiting : std::exchange(awaitingIndex, {})) {
             if (fetched)
@@ -275,16 +275,16 @@ void RemoteContent::State::UseCachedIndex() {
     }
 }
 
-void RemoteContent::State::FetchIndex(std::function<void(std::shared_ptr<ContentIndex>, QString)> done) {
+void RemoteContent::State::FetchIndex(const std::function<void(std::shared_ptr<ContentIndex>, QString)>& done) {
     const auto self = weak_from_this();
-    FetchSmall(Address("index.hash"), 1024, [self, done](QByteArray hashText, QString error) {
+    FetchSmall(Address("index.hash"), 1024, [self, done](const QByteArray& hashText, QString error) {
         const auto state = self.lock();
         if (!state) return;
         const QString expected = QString::fromLatin1(hashText).trimmed();
         if (error.isEmpty() && !IsContentHash(expected)) error = "index.hash holds no SHA-256.";
         if (!error.isEmpty()) return done(nullptr, error);
         state->FetchSmall(state->Address("index.json"), AssetLibrary::kLargestFile,
-                          [self, done, expected](QByteArray bytes, QString error) {
+                          [self, done, expected](const QByteArray& bytes, const QString& error) {
                               if (!self.lock()) return;
                               if (!error.isEmpty()) return done(nullptr, error);
                               // Hashing and reading the index of a large catalog takes tens of milliseconds, too

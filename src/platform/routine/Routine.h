@@ -45,7 +45,7 @@ struct PromiseBase {
 template <class T>
 struct Promise : PromiseBase {
     void return_value(T value) { result = std::move(value); }
-    T Take() { return std::move(*result); }
+    T Take() { return std::move(result).value(); }
     std::optional<T> result;
 };
 
