@@ -32,8 +32,8 @@ void RoutineHandle::Stop() {
 }
 
 RoutineHandle RoutineRunner::Start(const Entity& owner, Routine routine) {
+    const auto handle = routine.handle_;
     auto running = std::make_shared<RoutineHandle::Running>(&owner, std::move(routine));
-    const auto handle = running->routine.value().handle_;
     handle.promise().state = &running->state;
     running->state.waiting = handle;
     running_.push_back(running);
@@ -63,9 +63,9 @@ void RoutineRunner::Continue(RoutineHandle::Running& running) {
         running.state.waiting.resume();
     }
     // Only a routine that has not stopped is continued, and one that stops itself meanwhile keeps its frame till here.
-    if (const auto handle = running.routine.value().handle_; handle.done()) {
+    if (running.routine && running.routine->handle_.done()) {
         running.stopped = true;
-        Log::Guarded([&] { handle.promise().Rethrow(); });
+        Log::Guarded([&] { running.routine->handle_.promise().Rethrow(); });
     }
     if (running.stopped) running.routine.reset();
 }
