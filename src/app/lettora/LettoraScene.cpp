@@ -144,6 +144,7 @@ LettoraEditPanel& EditPanel(Scene& scene, LettoraUIManager& editor) {
     editor.onPanelFollow.Subscribe(panel, [&panel] { panel.ExternalFadeDynamicPanel(); });
     editor.onFontSizeChanged.Subscribe(panel, [&panel](LettoraFieldData& field) { panel.SyncFontSizeSlider(field); });
     return panel;
+    editor.onFaceChanged.Subscribe(panel, [&panel](LettoraFieldData& field) { panel.ShowFaceOf(field); });
 }
 
 /// The buttons along the top that act on every line at once. They follow the column whenever it is laid out again.
