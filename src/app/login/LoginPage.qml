@@ -120,11 +120,9 @@ Item {
                             // A click leaves the keyboard with the password.
                             focusPolicy: Qt.TabFocus
                             text: hidden ? "Show password" : "Hide password"
-                            // Its own tooltip, which goes with the button when the scene changes.
-                            ToolTip {
-                                visible: eye.hovered
+                            HoverTip {
+                                wanted: eye.hovered
                                 text: eye.text
-                                delay: 400
                             }
                             contentItem: Icon {
                                 name: eye.hidden ? "visibility" : "visibility_off"
@@ -244,8 +242,8 @@ Item {
         control: page.screen.debugButton
         chosen: page.debugOpen
         text: "Session"
-        ToolTip {
-            visible: debugToggle.hovered
+        HoverTip {
+            wanted: debugToggle.hovered
             text: debugToggle.text
         }
         onClicked: page.debugOpen = !page.debugOpen
