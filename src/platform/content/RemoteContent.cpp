@@ -297,7 +297,7 @@ void RemoteContent::State::FetchIndex(const std::function<void(std::shared_ptr<C
                               // long for one frame: a worker does it, and the answer comes back between frames.
                               // The worker hands the callback on rather than keep a copy: what the callback holds
                               // may be the last hold on the content's state, which must end on this thread.
-                              QThreadPool::globalInstance()->start([self, done, expected, bytes]() mutable {
+                              QThreadPool::globalInstance()->start([self, done = done, expected, bytes]() mutable {
                                   std::shared_ptr<ContentIndex> index;
                                   QString refusal;
                                   if (Sha256(bytes) != expected) {
