@@ -79,5 +79,13 @@
         <source>SavePreset</source>
         <translation>Uložit jako předvolbu</translation>
     </message>
+    <message>
+        <source>RestorePreparing</source>
+        <translation>Připravujeme vaše nápisy…</translation>
+    </message>
+    <message>
+        <source>RestoreDone</source>
+        <translation>Vaše nápisy jsou připravené</translation>
+    </message>
 </context>
 </TS>

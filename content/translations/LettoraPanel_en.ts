@@ -79,5 +79,13 @@
         <source>SavePreset</source>
         <translation>Save as preset</translation>
     </message>
+    <message>
+        <source>RestorePreparing</source>
+        <translation>Preparing your inscriptions…</translation>
+    </message>
+    <message>
+        <source>RestoreDone</source>
+        <translation>Your inscriptions are ready</translation>
+    </message>
 </context>
 </TS>

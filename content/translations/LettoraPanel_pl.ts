@@ -79,5 +79,13 @@
         <source>SavePreset</source>
         <translation>Zapisz jako szablon</translation>
     </message>
+    <message>
+        <source>RestorePreparing</source>
+        <translation>Przygotowujemy Twoje napisy…</translation>
+    </message>
+    <message>
+        <source>RestoreDone</source>
+        <translation>Twoje napisy są gotowe</translation>
+    </message>
 </context>
 </TS>

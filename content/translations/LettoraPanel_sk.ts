@@ -79,5 +79,13 @@
         <source>SavePreset</source>
         <translation>Uložiť ako predvoľbu</translation>
     </message>
+    <message>
+        <source>RestorePreparing</source>
+        <translation>Pripravujeme vaše nápisy…</translation>
+    </message>
+    <message>
+        <source>RestoreDone</source>
+        <translation>Vaše nápisy sú pripravené</translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Ground.h"
 #include "platform/ui/ScreenAnchor.h"
+#include "saved_designs/VelmLettoraRestoreLauncher.h"
 
 namespace velmora {
 namespace {
@@ -494,6 +495,11 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company, const Back
     if (company->CurrentCompany().Email.isEmpty() && VelmRuntimeMode::IsStandalone())
         company->CurrentCompany().Email = settings.DefaultEmail;
     Inquiry(scene, company, screen, builder, Capture(scene, design, fontCameraHome));
+
+    // A reopened saved design goes on to the editor, which renders its texts again.
+    auto& restore = scene.Root().AddChild("LettoraRestore").Add<VelmLettoraRestoreLauncher>();
+    restore.selectedCompany = company;
+    restore.logDebug = false;
 }
 
 }  // namespace velmora
