@@ -181,8 +181,12 @@ void VelmSavedDesignsMenuManager::LoadSavedDesign(const QString& savedGraveId) {
     _loadRoutine = StartRoutine(LoadRoutine(savedGraveId));
 }
 
+void VelmSavedDesignsMenuManager::SetLoadingDesign(bool loading) {
+    if (std::exchange(_isLoadingDesign, loading) != loading) Q_EMIT loadingDesignChanged();
+}
+
 Routine VelmSavedDesignsMenuManager::LoadRoutine(QString savedGraveId) {
-    _isLoadingDesign = true;
+    SetLoadingDesign(true);
     ShowBackButton(false);
     ShowMessage(LoadingKey);
     // The loader is called once the panel is covered; it then leaves the menu, or says why it could not.
@@ -198,7 +202,7 @@ Routine VelmSavedDesignsMenuManager::LoadRoutine(QString savedGraveId) {
 
 Routine VelmSavedDesignsMenuManager::TakeBackLoad(QString key) {
     _loadRoutine.Stop();
-    _isLoadingDesign = false;
+    SetLoadingDesign(false);
     ShowBackButton(false);
     ShowMessage(key);
     if (panelOverlay) panelOverlay->SetActive(true);

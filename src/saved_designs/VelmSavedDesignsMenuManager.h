@@ -17,6 +17,10 @@ namespace velmora {
 /// The list, a load and a delete each run once at a time. The overlay covers the panel while a message shows or a
 /// design loads; a load that fails takes it back and says so, so that the user can go on.
 class VelmSavedDesignsMenuManager : public Component {
+    Q_OBJECT
+    /// A design is being opened: the panel shows that it works.
+    Q_PROPERTY(bool loadingDesign READ IsLoadingDesign NOTIFY loadingDesignChanged)
+
 public:
     static constexpr auto MessagesTable = "SavedDesigns_Messages";
     static constexpr auto DeleteConfirmKey = "SavedDesigns_Delete_Confirm";
@@ -71,6 +75,9 @@ public:
     const QString& PendingDeleteId() const { return _pendingDeleteSavedGraveId; }
     BackendConfigPtr BackendConfiguration() const;
 
+Q_SIGNALS:
+    void loadingDesignChanged();
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -98,6 +105,7 @@ private:
     void HideMessage();
     void TintToggle(bool open);
     void Debug(const QString& line) const;
+    void SetLoadingDesign(bool loading);
 
     std::vector<Ref<VelmSavedDesignMenuItem>> _spawnedItems;
     bool _isRefreshing = false, _isLoadingDesign = false, _isDeletingDesign = false;

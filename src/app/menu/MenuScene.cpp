@@ -149,7 +149,8 @@ void SavedDesigns(Scene& scene, const CompanyPtr& company, BackendAccessClient& 
     loader.backendAccessClient = access;
 
     Object& panel = scene.Expose("savedDesignsPanel", scene.Root().AddChild("SavedDesignsPanel"));
-    auto& saved = scene.Root().AddChild("SavedDesigns").Add<VelmSavedDesignsMenuManager>();
+    auto& saved =
+        scene.Expose("savedDesigns", scene.Root().AddChild("SavedDesigns").Add<VelmSavedDesignsMenuManager>());
     saved.backendAccessClient = access;
     saved.savedDesignLoader = loader;
     saved.themeManager = theme;

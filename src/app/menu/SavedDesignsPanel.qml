@@ -12,6 +12,10 @@ Panel {
     required property var screen
     readonly property var overlay: screen.savedDesignsOverlay
     readonly property bool covered: overlay ? overlay.active : false
+    readonly property var messageLine: screen.savedDesignsMessage
+    readonly property string messageText: messageLine && messageLine.shown ? messageLine.text : ""
+    readonly property bool asking: screen.savedDesignsConfirm ? screen.savedDesignsConfirm.shown : false
+    readonly property bool offeringSignIn: screen.savedDesignsBack ? screen.savedDesignsBack.shown : false
 
     visible: screen.savedDesignsPanel ? screen.savedDesignsPanel.active : false
 
@@ -126,7 +130,7 @@ Panel {
                 contentItem: Item {
                     Rectangle {
                         id: frame
-                        width: Theme.compact ? 84 : 120
+                        width: Theme.compact ? 84 : 144
                         height: width * 2 / 3
                         anchors.verticalCenter: parent.verticalCenter
                         radius: Theme.radius - 4
@@ -211,12 +215,13 @@ Panel {
     Rectangle {
         id: cover
         objectName: "savedDesignsOverlay"
+        // The scene fades its image in before a design opens; a message alone leaves the list showing through.
         readonly property var image: panel.overlay ? panel.overlay.control("Image") : null
         anchors.fill: parent
         radius: panel.radius
         visible: panel.covered
         color: Theme.panel
-        opacity: 0.72 + 0.28 * (image ? image.color.a : 0)
+        opacity: 0.55 + 0.45 * (image ? image.color.a : 0)
 
         MouseArea {
             anchors.fill: parent
@@ -231,10 +236,10 @@ Panel {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.margin, 400)
         height: messageColumn.implicitHeight + 2 * Theme.margin
-        visible: panel.covered && (message.text !== "" || back.visible)
+        visible: panel.covered && (panel.messageText !== "" || panel.offeringSignIn)
         radius: Theme.radius
         color: Theme.well
-        border.color: confirm.visible || back.visible ? Theme.error : Theme.line
+        border.color: panel.asking || panel.offeringSignIn ? Theme.error : Theme.line
 
         Column {
             id: messageColumn
@@ -244,11 +249,10 @@ Panel {
             spacing: Theme.gap + 4
 
             Label {
-                id: message
                 objectName: "savedDesignsMessage"
                 width: parent.width
-                visible: panel.screen.savedDesignsMessage ? panel.screen.savedDesignsMessage.shown : false
-                text: visible ? panel.screen.savedDesignsMessage.text : ""
+                visible: text !== ""
+                text: panel.messageText
                 color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -258,7 +262,7 @@ Panel {
             }
             BusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: cover.image ? cover.image.color.a > 0 : false
+                visible: panel.screen.savedDesigns ? panel.screen.savedDesigns.loadingDesign : false
                 running: visible
                 implicitWidth: Theme.controlSize
                 implicitHeight: Theme.controlSize
@@ -266,7 +270,7 @@ Panel {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gap
-                visible: confirm.visible
+                visible: panel.asking
                 PanelButton {
                     id: confirm
                     objectName: "savedDesignsConfirm"
