@@ -1,7 +1,9 @@
 #include "builder/Builder.h"
 #include "builder/LettoraPin.h"
 #include "inscription/placement/LettoraPlacementManager.h"
+#include "inscription/render/LettoraRenderManager.h"
 #include "inscription/state/LettoraCache.h"
+#include "platform/assets/Texture.h"
 #include "saved_designs/VelmLettoraAutomaticRestoreRunner.h"
 #include "support/Journey.h"
 
@@ -42,15 +44,19 @@ public:
         LettoraCache::returnToLettoraMode = false;
     }
 
-    /// Enters the 3D scene and follows the texts through the editor until the 3D scene shows them again.
-    void Follow() {
+    /// Enters the 3D scene and follows the texts through the editor until the 3D scene shows them again. The editor
+    /// is handed to the hook when it opens.
+    void Follow(const std::function<void()>& inEditor = {}) {
         Runtime::Get().LoadScene(journey_.Company().scene_3D);
         const auto started = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - started < std::chrono::seconds(60)) {
             journey_.Wait(kFrame);
             const QString scene = Runtime::Get().ActiveScene().Name();
             if (scene == journey_.Company().scene_Lettora) {
-                if (opened.isEmpty() && Catalog().ActiveBlock()) opened = Catalog().ActiveBlock()->blockId;
+                if (opened.isEmpty() && Catalog().ActiveBlock()) {
+                    opened = Catalog().ActiveBlock()->blockId;
+                    if (inEditor) inEditor();
+                }
                 auto* runner = Runtime::Get().ActiveScene().Root().GetInChildren<VelmLettoraAutomaticRestoreRunner>();
                 const QString shown = runner && runner->progressText ? runner->progressText->Text() : QString();
                 if (!shown.isEmpty() && (progress.isEmpty() || progress.back() != shown)) progress.append(shown);
@@ -100,6 +106,34 @@ TEST(LettoraRestore, RendersEveryTextBlockAgainBeforeTheDesignShows) {
         EXPECT_FALSE(LettoraCache::returnToLettoraMode);
         EXPECT_EQ(Runtime::Get().ActiveScene().Name(), journey.Company().scene_3D);
     }
+}
+
+TEST(LettoraRestore, ARenderThatFailsLeavesTheTextWithoutMapsRatherThanWithThoseOfAnother) {
+    Journey journey("saved_designs", kTablet, "restore_failed");
+    journey.Wait(1);
+    // What the editor rendered last, for another pin.
+    LettoraCache::LastRender_Albedo = LettoraCache::LastRender_Normal =
+        Texture::FromImage(QImage(4, 4, QImage::Format_ARGB32), {});
+    Reopened design(journey);
+    design.Arm({"lettora-1", "lettora-2"});
+    design.Follow([] {
+        auto* render = Runtime::Get().ActiveScene().Root().GetInChildren<LettoraRenderManager>();
+        ASSERT_TRUE(render);
+        render->renderCam.paint = [](QPainter&) { throw std::runtime_error("The GPU went away."); };
+    });
+    for (const QString id : {"lettora-1", "lettora-2"}) {
+        const auto block = design.Catalog().GetBlock(id);
+        ASSERT_TRUE(block) << id.toStdString();
+        EXPECT_FALSE(block->FinalAlbedo || block->FinalNormal) << id.toStdString();
+        EXPECT_FALSE(block->snapshots.empty()) << "the text itself stays";
+    }
+    EXPECT_FALSE(LettoraCache::restoreSavedDesignLettora);
+    EXPECT_EQ(Runtime::Get().ActiveScene().Name(), journey.Company().scene_3D);
+    EXPECT_EQ(journey.log.lines.removeIf([](const QString& line) {
+        return line == "[VelmLettoraAutomaticRestoreRunner] Automatic restore cancelled: Rendering failed: lettora-1";
+    }),
+              1);
+    journey.log.lines.removeIf([](const QString& line) { return line == "The GPU went away."; });
 }
 
 TEST(LettoraRestore, WithoutATextBlockTheDesignStaysAsItCame) {
