@@ -3,8 +3,8 @@
 #include "accounts/VelmAuthSession.h"
 #include "common/StaticMethods.h"
 #include "common/UIAnimations.h"
-#include "platform/locale/Localization.h"
 #include "saved_designs/RenewedRequest.h"
+#include "saved_designs/SavedDesignMessages.h"
 #include "saved_designs/VelmSavedDesignManager.h"
 
 namespace velmora {
@@ -298,13 +298,7 @@ void VelmSavedDesignsMenuManager::ShowBackButton(bool shown) {
 }
 
 void VelmSavedDesignsMenuManager::ShowMessage(const QString& key) {
-    if (key.trimmed().isEmpty()) return;
-    QString text = Localization::Lookup(MessagesTable, key);
-    if (text.trimmed().isEmpty()) {
-        Warning(QString("Localization key not found: ") + MessagesTable + "/" + key);
-        text = key;
-    }
-    ShowText(text);
+    if (!key.trimmed().isEmpty()) ShowText(SavedDesignMessages::Text(key, kPrefix));
 }
 
 void VelmSavedDesignsMenuManager::ShowText(const QString& text) {

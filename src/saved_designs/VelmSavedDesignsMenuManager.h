@@ -4,6 +4,7 @@
 #include "menu/ThemeManager.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
+#include "saved_designs/SavedDesignMessages.h"
 #include "saved_designs/VelmSavedDesignLoader.h"
 #include "saved_designs/VelmSavedDesignMenuItem.h"
 
@@ -22,7 +23,7 @@ class VelmSavedDesignsMenuManager : public Component {
     Q_PROPERTY(bool loadingDesign READ IsLoadingDesign NOTIFY loadingDesignChanged)
 
 public:
-    static constexpr auto MessagesTable = "SavedDesigns_Messages";
+    static inline const QString& MessagesTable = SavedDesignMessages::kTable;
     static constexpr auto DeleteConfirmKey = "SavedDesigns_Delete_Confirm";
     static constexpr auto UnavailableKey = "SavedDesigns_Error_Unavailable";
     static constexpr auto LoadingKey = "SavedDesigns_Load_Loading";
