@@ -145,6 +145,8 @@ Routine VelmSavedDesignsMenuManager::ListRoutine() {
 
 Routine VelmSavedDesignsMenuManager::RetryAfterGateway() {
     co_await RealSeconds(kGatewayRetrySeconds);
+    // A list would take away the question of a delete or the cover of a design that opens.
+    co_await Until([this] { return _pendingDeleteSavedGraveId.isEmpty() && !_isLoadingDesign; });
     if (IsOpen()) Refresh();
 }
 

@@ -245,6 +245,22 @@ TEST_F(SavedDesignsPanel, AGatewayFailureListsAgainEveryTwoSecondsWhileThePanelI
     EXPECT_EQ(Requests("GET", kList), asked);
 }
 
+TEST_F(SavedDesignsPanel, AListAskedForAgainWaitsForTheQuestionOfADelete) {
+    const QString id = Save("Mother");
+    panel->Open();
+    ASSERT_TRUE(Lists(1));
+    backend.Fail(kList, 502);
+    panel->Refresh();
+    ASSERT_TRUE(StepUntil([&] { return !panel->IsRefreshing(); }));
+    panel->RequestDeleteSavedDesign(id);
+    Pass(3);
+    EXPECT_EQ(Message(), "Delete this design? It cannot be brought back.");
+    EXPECT_TRUE(Shown(panel->deleteConfirmButton));
+    panel->CancelDeleteSavedDesign();
+    ASSERT_TRUE(StepUntil([&] { return panel->IsRefreshing(); }));
+    EXPECT_TRUE(Lists(1));
+}
+
 TEST_F(SavedDesignsPanel, ADeleteIsAskedFirstAndCancellingKeepsTheDesign) {
     Save("Mother");
     const QString father = Save("Father");
