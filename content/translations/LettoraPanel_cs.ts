@@ -80,6 +80,14 @@
         <translation>Uložit jako předvolbu</translation>
     </message>
     <message>
+        <source>EqualSizes</source>
+        <translation>Stejné velikosti všech řádků</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere</source>
+        <translation>Ponechat panel na místě</translation>
+    </message>
+    <message>
         <source>RestorePreparing</source>
         <translation>Připravujeme vaše nápisy…</translation>
     </message>

@@ -80,6 +80,14 @@
         <translation>Zapisz jako szablon</translation>
     </message>
     <message>
+        <source>EqualSizes</source>
+        <translation>Równe rozmiary wszystkich wierszy</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere</source>
+        <translation>Zostaw panel w tym miejscu</translation>
+    </message>
+    <message>
         <source>RestorePreparing</source>
         <translation>Przygotowujemy Twoje napisy…</translation>
     </message>

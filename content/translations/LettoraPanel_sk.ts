@@ -80,6 +80,14 @@
         <translation>Uložiť ako predvoľbu</translation>
     </message>
     <message>
+        <source>EqualSizes</source>
+        <translation>Rovnaké veľkosti všetkých riadkov</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere</source>
+        <translation>Ponechať panel na mieste</translation>
+    </message>
+    <message>
         <source>RestorePreparing</source>
         <translation>Pripravujeme vaše nápisy…</translation>
     </message>

@@ -73,9 +73,8 @@ void VelmSavedDesignMenuItem::ClearThumbnail() {
 Routine VelmSavedDesignMenuItem::DownloadThumbnail(QString address, QString expectedId) {
     const VelmAuthSession* session = VelmAuthSession::Current();
     const QString token = session ? session->AccessToken() : QString();
-    BackendConfigPtr config = _owner ? _owner->BackendConfiguration() : nullptr;
-    if (!config && session) config = session->BackendConfiguration();
-    // The token goes only to the backend and the origins that its configuration trusts.
+    const BackendConfigPtr config = _owner ? _owner->BackendConfiguration() : nullptr;
+    // The token goes only to the backend and the origins that its configuration trusts; without one, nowhere.
     const HttpPicture picture = co_await BackendAccessClient::DownloadPicture(config, token, address);
     if (_savedGraveId != expectedId) co_return;
     if (!picture.response.Succeeded() || picture.image.isNull()) {

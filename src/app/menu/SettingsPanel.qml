@@ -235,6 +235,20 @@ Panel {
                         showCaption: false
                     }
                     ActionButton {
+                        objectName: "debugAccess"
+                        control: panel.screen.accessButton
+                        glyph: "sync"
+                        text: "Reload access"
+                        showCaption: false
+                    }
+                    ActionButton {
+                        objectName: "debugProbe"
+                        control: panel.screen.probeButton
+                        glyph: "format_list_bulleted"
+                        text: "Test picks"
+                        showCaption: false
+                    }
+                    ActionButton {
                         objectName: "debugSavedGraves"
                         control: panel.screen.debugSavedGraves
                         glyph: "folder_open"

@@ -159,7 +159,13 @@ QStringList RemoteContent::Addresses() const {
 }
 
 RemoteContent::State::~State() {
-    if (network) delete network.data();
+    // The downloads of this content stop with it; the access manager is shared, and goes with the application.
+    for (auto& [hash, job] : jobs)
+        if (job && job->reply) {
+            job->reply->disconnect();
+            job->reply->abort();
+            job->reply->deleteLater();
+        }
     if (pump) delete pump.data();
 }
 
