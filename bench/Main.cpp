@@ -19,6 +19,7 @@
 
 #include "Frames.h"
 #include "Memory.h"
+#include "Reopen.h"
 #include "Start.h"
 #include "Sync.h"
 #include "app/App.h"
@@ -79,6 +80,9 @@ constexpr Figure kThumbnail{"thumbnail_ms", 300, "ms", true};
 // that of 100; the worst frame while it runs, and the peak memory of the process meanwhile.
 /// Opening a list of 1,000 stones on the 3D screen: its items made and the frame stepped.
 constexpr Figure kLongList{"list_1000_open_ms", 100};
+/// A saved design with seven inscription texts opened from the menu, from the loader's start until the 3D scene shows
+/// the seven rendered again, the waits of the scene changes included, on the clock.
+constexpr Figure kReopen{"reopen_7_blocks_s", 6, "s", true};
 constexpr Figure kSyncCold{"sync_1000_cold_s", 6, "s", true};
 constexpr Figure kSyncWarm{"sync_1000_warm_s", 2, "s", true};
 constexpr Figure kSyncScaling{"sync_scaling_ratio", 11, "", true};
@@ -103,6 +107,7 @@ constexpr std::array kFigures{kRebuildGrave,
                               kProjection,
                               kThumbnail,
                               kLongList,
+                              kReopen,
                               kSyncCold,
                               kSyncWarm,
                               kSyncScaling,
@@ -396,6 +401,7 @@ int Run(int argc, char** argv) {
     // VELMORA_SYNC_ONLY=1 measures the synchronisation alone, which takes seconds rather than minutes.
     if (qEnvironmentVariableIsSet("VELMORA_SYNC_ONLY")) return Report(MeasureSync());
     if (qEnvironmentVariableIsSet("VELMORA_START_ONLY")) return Report(MeasureStart(executable));
+    if (qEnvironmentVariableIsSet("VELMORA_REOPEN_ONLY")) return Report(MeasureReopen(app));
     const int grave = FullestDoubleGrave(app);
     if (grave < 0) {
         std::fputs("No double grave of the company takes a memorial, three adds, a paving and a bench.\n", stderr);
@@ -453,6 +459,7 @@ int Run(int argc, char** argv) {
     reporter.medians.merge(MeasureSoak(app, grave));
 
     app.Window().resize(1280, 800);
+    reporter.medians.merge(MeasureReopen(app));
     ShowFurnishedGrave(app, grave);
     reporter.medians.merge(MeasureFrames(app));
     reporter.medians.merge(MeasureRest(app));

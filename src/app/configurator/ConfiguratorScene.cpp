@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Ground.h"
 #include "platform/ui/ScreenAnchor.h"
+#include "saved_designs/VelmLettoraRestoreLauncher.h"
 #include "saved_designs/VelmSavedDesignManager.h"
 
 namespace velmora {
@@ -541,6 +542,11 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company, const Back
     ScreenshotCapturer& capturer = Capture(scene, design, fontCameraHome);
     SavedDesigns(scene, company, backend, capturer);
     Inquiry(scene, company, screen, builder, capturer);
+
+    // A reopened saved design goes on to the editor, which renders its texts again.
+    auto& restore = scene.Root().AddChild("LettoraRestore").Add<VelmLettoraRestoreLauncher>();
+    restore.selectedCompany = company;
+    restore.logDebug = false;
 }
 
 }  // namespace velmora
