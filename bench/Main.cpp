@@ -214,7 +214,7 @@ void OpenLongList(benchmark::State& state, App& app, int grave) {
     CompanyScriptableObject& company = app.SelectedCompany()->CurrentCompany();
     const auto kept = company.AllLists().materials;
     auto materials = kept;
-    const auto stones = kept[MaterialLayer::Main];
+    const auto& stones = kept[MaterialLayer::Main];
     auto& main = materials[MaterialLayer::Main];
     main.clear();
     for (int i = 0; i < 1000; ++i) {

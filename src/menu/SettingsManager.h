@@ -117,7 +117,10 @@ protected:
     void Start() override;
 
 private:
-    Object& Panel() { return panelRoot ? *panelRoot : Owner(); }
+    Object& Panel() {
+        Object* root = panelRoot.Get();
+        return root ? *root : Owner();
+    }
     void RefreshControls();
     void ShowDeveloperItems(bool shown);
     void ShowConfirmButtons(bool shown);

@@ -10,7 +10,7 @@ inline const QString kTable = "SavedDesigns_Messages";
 
 /// The key's text; where the table has none, the key itself, with a warning whose line begins with the prefix.
 inline QString Text(const QString& key, const QString& logPrefix) {
-    const QString text = Localization::Lookup(kTable, key);
+    QString text = Localization::Lookup(kTable, key);
     if (!text.trimmed().isEmpty()) return text;
     Log::Warning(logPrefix + "Localization key not found: " + kTable + "/" + key);
     return key;

@@ -34,7 +34,7 @@ std::pair<MemorialDescription*, QString> CurrentMemorial(const CompanyScriptable
     const int kind = Builder::MemorialType;
     if (kind < kSingleGrave || kind > kUrnGrave) return {nullptr, {}};
     const bool alternative = kind == kUrnGrave && Builder::hasAlternative;
-    const QString category = SavedDesignKeys::kMemorialCategories[alternative ? kSingleGrave : kind];
+    const QString& category = SavedDesignKeys::kMemorialCategories[alternative ? kSingleGrave : kind];
     return {RecordAt(company.MemorialsFor(kind, alternative), Builder::MemorialType2), category};
 }
 

@@ -90,8 +90,9 @@ void VelmSavedDesignsMenuManager::Toggle() {
 bool VelmSavedDesignsMenuManager::IsOpen() const { return Panel().IsActiveSelf(); }
 
 void VelmSavedDesignsMenuManager::TintToggle(bool open) {
-    if (!themeManager) return;
-    StaticMethods::SetButtonSpriteColor(dotMenuToggle, open ? themeManager->selectedColor : themeManager->normalColor);
+    const auto* theme = themeManager.Get();
+    if (!theme) return;
+    StaticMethods::SetButtonSpriteColor(dotMenuToggle, open ? theme->selectedColor : theme->normalColor);
 }
 
 void VelmSavedDesignsMenuManager::Set3DotMenuInteractable(bool interactable) {

@@ -87,7 +87,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    Object& Panel() const { return panelRoot ? *panelRoot : Owner(); }
+    Object& Panel() const {
+        Object* root = panelRoot.Get();
+        return root ? *root : Owner();
+    }
     Routine ListRoutine();
     Routine RetryAfterGateway();
     void ShowRows(const std::vector<VelmSavedGraveSummaryDto>& summaries);

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <httplib.h>
 
 #include "Backend.h"
@@ -151,7 +153,8 @@ User Backend::FindOrCreate(const Grant& grant) {
         grant.displayName.empty() ? grant.email.substr(0, grant.email.find('@')) : grant.displayName;
     store_.AddUser({.email = grant.email, .displayName = name, .access = kDemoAccess}, clock_.Now());
     // Another request may have made the same account meanwhile; either way it exists now.
-    return store_.FindUserByEmail(grant.email).value();
+    if (auto made = store_.FindUserByEmail(grant.email)) return *made;
+    throw std::runtime_error("the new account cannot be read back");
 }
 
 std::optional<User> Backend::Authorize(const httplib::Request& request, httplib::Response& response) {

@@ -25,6 +25,7 @@ QString ErrorText(const HttpResponse& response, const QString& bearer) {
 template <class Record>
 ApiClient::Answer<Record> Parsed(const ApiClient::Answer<QByteArray>& body) {
     if (!body.error.isEmpty()) return {std::nullopt, body.error};
+    if (!body.record) return {std::nullopt, "The answer is empty."};
     auto [record, unreadable] = ParseRecord<Record>(*body.record);
     if (!unreadable.isEmpty()) return {std::nullopt, "The answer cannot be read: " + unreadable};
     return {std::move(record), {}};
@@ -62,9 +63,10 @@ Task<ApiClient::Answer<ApiClient::AccessResponse>> ApiClient::GetMyAccess(QStrin
         Log::Warning("[PicksDbg] /me/access ERROR: " + body.error);
         co_return Answer<AccessResponse>{std::nullopt, body.error};
     }
+    const QByteArray bytes = body.record.value_or(QByteArray());
     Log::Info(QString("[PicksDbg] /me/access ok len=%1 containsPicks=%2")
-                  .arg(body.record->size())
-                  .arg(ToText(body.record->contains("\"picks\""))));
+                  .arg(bytes.size())
+                  .arg(ToText(bytes.contains("\"picks\""))));
     Answer<AccessResponse> access = Parsed<AccessResponse>(body);
     const auto& picks = access.record ? access.record->picks : std::nullopt;
     Log::Info("[PicksDbg] parsed picks=" + (picks ? QString::number(picks->size()) : QString("null")));

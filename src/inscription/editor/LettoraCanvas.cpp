@@ -25,12 +25,17 @@ public:
         switch (field.lettoraFieldType) {
             case Kind::Name: return NameLine(field, top);
             case Kind::DateLine: return DateLine(field, top);
-            default: return Bounded(field.verticalSpacer ? field.verticalSpacer->preferredHeight : field.spacerHeight);
+            default: return SpacerHeight(field);
         }
     }
 
 private:
     static float Bounded(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, kCanvas) : 0; }
+
+    static float SpacerHeight(const LettoraFieldData& field) {
+        const LayoutElement* spacer = field.verticalSpacer.Get();
+        return Bounded(spacer ? spacer->preferredHeight : field.spacerHeight);
+    }
 
     float NameLine(LettoraFieldData& field, float top) {
         const TextBlock* text = field.Text();
@@ -45,7 +50,7 @@ private:
     }
 
     float DateLine(LettoraFieldData& field, float top) {
-        const float height = Bounded(field.verticalSpacer ? field.verticalSpacer->preferredHeight : field.spacerHeight);
+        const float height = SpacerHeight(field);
         const LayoutGroup* row = field.horizontalGroup;
         if (!row) return height;
         auto* flex = field.Owner().Get<LettoraFlexOverflowCorrector>();

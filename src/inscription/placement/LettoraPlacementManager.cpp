@@ -34,7 +34,8 @@ float SquaredDistanceToQuad(Vec2 point, const std::array<Vec2, 4>& corners) {
     bool inside = true;
     float nearest = std::numeric_limits<float>::max();
     for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+        const Vec2& from = corners[i];
+        const Vec2& to = corners[(i + 1) % corners.size()];
         const Vec2 edge = to - from;
         const float product = cross(edge, point - from);
         // A point on an edge's line counts as on either side of it.
