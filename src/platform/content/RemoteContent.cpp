@@ -355,8 +355,11 @@ void RemoteContent::State::IndexReady(const std::shared_ptr<ContentOperation>& o
             operation->totalBytes += index->sizes.at(hash);
         }
     }
-    for (const QString& hash : hashes)
+    for (const QString& hash : hashes) {
+        // A file that cannot even be started, as in a cache that cannot be written, ends a load there and then.
+        if (operation->done) return;
         if (!Await(operation, hash)) operation->waiting.insert(hash);
+    }
     if (operation->waiting.empty()) FileDone(operation, {}, true, {});
 }
 
