@@ -168,6 +168,10 @@
         <translation>Přidat</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
         <source>Inquiry</source>
         <translation>Poptávka</translation>
     </message>

@@ -168,6 +168,10 @@
         <translation>Add</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
         <source>Inquiry</source>
         <translation>Inquiry</translation>
     </message>

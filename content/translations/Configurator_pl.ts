@@ -168,6 +168,10 @@
         <translation>Dodaj</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
         <source>Inquiry</source>
         <translation>Zapytanie</translation>
     </message>

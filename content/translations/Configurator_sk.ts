@@ -168,6 +168,10 @@
         <translation>Pridať</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
         <source>Inquiry</source>
         <translation>Dopyt</translation>
     </message>

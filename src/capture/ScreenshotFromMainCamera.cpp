@@ -68,7 +68,7 @@ Routine ScreenshotFromMainCamera::Capture(Ref<Camera> camera) {
         co_return;
     }
     constexpr int kLargestTexture = 8192;
-    const Vec2 screen = Runtime::Get().screenSize;
+    const Vec2 screen = Runtime::Get().ScreenPixels();
     const int m = SafeResolutionMultiplier(resolutionMultiplier, screen, kLargestTexture);
     const QSize size(static_cast<int>(screen.x) * m, static_cast<int>(screen.y) * m);
     QByteArray bytes;

@@ -148,10 +148,9 @@ Item {
                     enabled: page.screen.heightSlider.interactable
                     focusPolicy: Qt.StrongFocus
                     Accessible.name: page.caption("Height")
-                    ToolTip {
-                        visible: parent.hovered || parent.pressed
+                    HoverTip {
+                        wanted: parent.hovered || parent.pressed
                         text: page.caption("Height")
-                        delay: 400
                     }
 
                     onMoved: page.screen.heightSlider.move(slider.value)

@@ -152,6 +152,12 @@ Item {
                 text: page.caption("Screenshot")
             }
             ActionButton {
+                objectName: "save"
+                control: page.screen.saveButton
+                glyph: "save"
+                text: page.caption("Save")
+            }
+            ActionButton {
                 objectName: "inquiry"
                 control: page.screen.inquiryButton
                 glyph: "mail"
@@ -267,6 +273,29 @@ Item {
             color: Theme.text
             font.pixelSize: Theme.fontSize
             textFormat: Text.PlainText
+        }
+    }
+
+    // The progress and the outcome of saving the design. While it shows, the design cannot be saved again.
+    Panel {
+        objectName: "saveNotice"
+        readonly property var message: page.screen.saveMessage
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: actions.bottom
+        anchors.topMargin: Theme.gap
+        width: Math.min(saveText.implicitWidth + 4 * Theme.gap, parent.width - 2 * Theme.margin)
+        height: Math.max(Theme.controlSize, saveText.implicitHeight + 2 * Theme.gap)
+        visible: page.screen.saveOverlay ? page.screen.saveOverlay.active : false
+        Label {
+            id: saveText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.parent.width - 2 * Theme.margin - 4 * Theme.gap)
+            text: parent.message ? parent.message.text : ""
+            color: Theme.text
+            font.pixelSize: Theme.fontSize
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
         }
     }
 

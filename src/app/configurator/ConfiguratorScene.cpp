@@ -1,5 +1,6 @@
 #include "app/configurator/ConfiguratorScene.h"
 
+#include "accounts/VelmAuthSession.h"
 #include "accounts/VelmLogoutButton.h"
 #include "app/Scenes.h"
 #include "app/configurator/EngravingGizmoScene.h"
@@ -19,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Ground.h"
 #include "platform/ui/ScreenAnchor.h"
+#include "saved_designs/VelmSavedDesignManager.h"
 
 namespace velmora {
 namespace {
@@ -382,11 +384,35 @@ void Inquiry(Scene& scene, const CompanyPtr& company, ConfiguratorManager& scree
         scene.Expose("inquiryButton", scene.Root().Child("Actions")->AddChild("inquiryButton").Add<Button>());
     open.onClick.Subscribe(mail, &MailSender::Show);
     for (const Ref<Button>& button : screen._selectableButtons) mail.stateButtons.emplace_back(button.Get());
-    for (const char* key : {"resetButton", "arButton", "menuButton", "cycleButton", "memorialToggle", "bottomToggle",
-                            "addsToggle", "hintToggle", "logoutButton", "inquiryButton", "screenshotButton"}) {
+    for (const char* key :
+         {"resetButton", "arButton", "menuButton", "cycleButton", "memorialToggle", "bottomToggle", "addsToggle",
+          "hintToggle", "logoutButton", "inquiryButton", "screenshotButton", "saveButton"}) {
         if (auto* control = qobject_cast<Selectable*>(scene.Screen().value(key).value<QObject*>()))
             mail.stateButtons.emplace_back(control);
     }
+}
+
+/// The Save button and its message line, which a signed-in user has in backend mode.
+void SavedDesigns(Scene& scene, const CompanyPtr& company, const BackendConfigPtr& backend,
+                  ScreenshotCapturer& capturer) {
+    Object& root = scene.Root().AddChild("SavedDesigns");
+    auto& access = root.Add<BackendAccessClient>();
+    access.backendConfig = backend;
+    auto& manager = root.Add<VelmSavedDesignManager>();
+    // The document holds a family's names and dates, which stay out of the log and the data folder.
+    manager.logDebug = false;
+    manager.selectedCompany = company;
+    manager.backendAccessClient = access;
+    manager.screenshotCapturer = capturer;
+    Object& overlay = scene.Expose("saveOverlay", root.AddChild("Overlay"));
+    manager.systemOverlay = overlay;
+    manager.systemMessages = scene.Expose("saveMessage", overlay.AddChild("Message").Add<Label>());
+
+    Object& object = scene.Root().Child("Actions")->AddChild("saveButton");
+    Button& button = scene.Expose("saveButton", object.Add<Button>());
+    button.onClick.Subscribe(manager, &VelmSavedDesignManager::SaveCurrentDesign);
+    const VelmAuthSession* session = VelmAuthSession::Current();
+    object.SetActive(!VelmRuntimeMode::IsStandalone() && session && session->IsAuthenticated());
 }
 
 /// The screenshot button, and with the debug settings the developer's capture of the whole window.
@@ -493,7 +519,9 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company, const Back
     // The menu's branding gives a standalone company its own addresses; a scene entered without it does the same.
     if (company->CurrentCompany().Email.isEmpty() && VelmRuntimeMode::IsStandalone())
         company->CurrentCompany().Email = settings.DefaultEmail;
-    Inquiry(scene, company, screen, builder, Capture(scene, design, fontCameraHome));
+    ScreenshotCapturer& capturer = Capture(scene, design, fontCameraHome);
+    SavedDesigns(scene, company, backend, capturer);
+    Inquiry(scene, company, screen, builder, capturer);
 }
 
 }  // namespace velmora

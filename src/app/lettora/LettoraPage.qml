@@ -379,6 +379,40 @@ Item {
         }
     }
 
+    // For the maker's developers, with the company's debug settings.
+    Panel {
+        id: developer
+        objectName: "lettoraDeveloper"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        visible: page.screen.lettoraDeveloper ? page.screen.lettoraDeveloper.active : false
+        width: developerRow.implicitWidth + 2 * padding
+        height: developerRow.implicitHeight + 2 * padding
+
+        Row {
+            id: developerRow
+            x: developer.padding
+            y: developer.padding
+            spacing: Theme.gap
+
+            Repeater {
+                model: [{ key: "loadSnapshotButton", glyph: "file_download", text: "Load snapshot" },
+                        { key: "saveSnapshotButton", glyph: "file_upload", text: "Save snapshot" },
+                        { key: "showFieldsButton", glyph: "list", text: "Log fields" },
+                        { key: "saveBaseMapButton", glyph: "image", text: "Base map to desktop" }]
+                ActionButton {
+                    required property var modelData
+                    objectName: modelData.key
+                    control: page.screen[modelData.key]
+                    glyph: modelData.glyph
+                    text: modelData.text
+                    showCaption: false
+                }
+            }
+        }
+    }
+
     // The floating panel beside the selected line.
     LettoraEditPanel {
         screen: page.screen

@@ -10,6 +10,7 @@
 #include "inscription/editor/LettoraSnapShotManager.h"
 #include "inscription/editor/LettoraUIManager.h"
 #include "inscription/render/LettoraRenderManager.h"
+#include "inscription/render/LettoraSaveHelper.h"
 #include "platform/locale/Localization.h"
 
 namespace velmora {
@@ -143,6 +144,7 @@ LettoraEditPanel& EditPanel(Scene& scene, LettoraUIManager& editor) {
     editor.onEditEnd.Subscribe(panel, [&panel] { panel.EditEnd(); });
     editor.onPanelFollow.Subscribe(panel, [&panel] { panel.ExternalFadeDynamicPanel(); });
     editor.onFontSizeChanged.Subscribe(panel, [&panel](LettoraFieldData& field) { panel.SyncFontSizeSlider(field); });
+    editor.onFaceChanged.Subscribe(panel, [&panel](LettoraFieldData& field) { panel.ShowFaceOf(field); });
     return panel;
 }
 
@@ -181,6 +183,27 @@ void RenderManager(Scene& scene, LettoraUIManager& editor, Object& column) {
     editor.lettoraRenderManager = render;
 }
 
+/// For the maker's developers, with the company's debug settings: the snapshot's own load and store, which show only
+/// in the snapshot manager's developer mode, the registry in the log, and the lettering as a picture on the desktop.
+void DeveloperTools(Scene& scene, const CompanyScriptableObject& company, LettoraUIManager& editor,
+                    LettoraSnapShotManager& snapshots) {
+    Object& tools = scene.Expose("lettoraDeveloper", scene.Root().AddChild("Developer"));
+    Button& load = AddButton(scene, tools, "loadSnapshotButton");
+    load.onClick.Subscribe(snapshots, &LettoraSnapShotManager::OnButtonLoadSnapshot);
+    snapshots.buttonLoad = load.Owner();
+    Button& save = AddButton(scene, tools, "saveSnapshotButton");
+    save.onClick.Subscribe(snapshots, &LettoraSnapShotManager::OnButtonSaveSnapshot);
+    snapshots.buttonSave = save.Owner();
+    AddButton(scene, tools, "showFieldsButton").onClick.Subscribe(editor, [&editor] {
+        editor.ShowRegisteredTMPFields();
+    });
+    Button& picture = AddButton(scene, tools, "saveBaseMapButton");
+    auto& helper = picture.Owner().Add<LettoraSaveHelper>();
+    helper.renderManager = editor.lettoraRenderManager.Get();
+    picture.onClick.Subscribe(helper, &LettoraSaveHelper::SaveToDesktop);
+    tools.SetActive(company.showDebugSettings);
+}
+
 }  // namespace
 
 void CreateLettoraScene(Scene& scene, const CompanyPtr& company) {
@@ -202,6 +225,7 @@ void CreateLettoraScene(Scene& scene, const CompanyPtr& company) {
     snapshots._selectedCompany = company;
     snapshots.snapshotParent = column;
     editor.lettoraSnapShotManager = snapshots;
+    DeveloperTools(scene, company->CurrentCompany(), editor, snapshots);
 
     Object& actions = scene.Root().AddChild("Actions");
     Button& confirm = AddButton(scene, actions, "confirmButton");

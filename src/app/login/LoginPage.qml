@@ -120,11 +120,9 @@ Item {
                             // A click leaves the keyboard with the password.
                             focusPolicy: Qt.TabFocus
                             text: hidden ? "Show password" : "Hide password"
-                            // Its own tooltip, which goes with the button when the scene changes.
-                            ToolTip {
-                                visible: parent.hovered
+                            HoverTip {
+                                wanted: parent.hovered
                                 text: parent.text
-                                delay: 400
                             }
                             contentItem: Icon {
                                 name: eye.hidden ? "visibility" : "visibility_off"
@@ -243,8 +241,8 @@ Item {
         control: page.screen.debugButton
         chosen: page.debugOpen
         text: "Session"
-        ToolTip {
-            visible: parent.hovered
+        HoverTip {
+            wanted: parent.hovered
             text: parent.text
         }
         onClicked: page.debugOpen = !page.debugOpen

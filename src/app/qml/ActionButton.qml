@@ -11,12 +11,9 @@ ControlButton {
     implicitWidth: Math.max(Theme.controlSize, showCaption ? caption.implicitWidth + 2 * Theme.gap + 4 : 0)
     implicitHeight: showCaption ? Theme.controlSize + caption.implicitHeight - 6 : Theme.controlSize
 
-    // A tooltip of its own, which goes with the button when the scene changes; the shared one would outlive the page
-    // and open with no window.
-    ToolTip {
-        visible: !button.showCaption && (button.hovered || button.pressed) && button.text !== ""
+    HoverTip {
+        wanted: !button.showCaption && (button.hovered || button.pressed) && button.text !== ""
         text: button.text
-        delay: 400
     }
 
     contentItem: Column {

@@ -293,7 +293,9 @@ void RemoteContent::State::FetchIndex(std::function<void(std::shared_ptr<Content
                               if (!error.isEmpty()) return done(nullptr, error);
                               // Hashing and reading the index of a large catalog takes tens of milliseconds, too
                               // long for one frame: a worker does it, and the answer comes back between frames.
-                              QThreadPool::globalInstance()->start([self, done, expected, bytes] {
+                              // The worker hands the callback on rather than keep a copy: what the callback holds
+                              // may be the last hold on the content's state, which must end on this thread.
+                              QThreadPool::globalInstance()->start([self, done, expected, bytes]() mutable {
                                   std::shared_ptr<ContentIndex> index;
                                   QString refusal;
                                   if (Sha256(bytes) != expected) {
@@ -307,7 +309,7 @@ void RemoteContent::State::FetchIndex(std::function<void(std::shared_ptr<Content
                                   }
                                   QMetaObject::invokeMethod(
                                       QCoreApplication::instance(),
-                                      [self, done, index, refusal, bytes] {
+                                      [self, done = std::move(done), index, refusal, bytes] {
                                           const auto state = self.lock();
                                           if (!state) return;
                                           if (index) state->UseIndex(index, bytes);
