@@ -95,6 +95,27 @@ TEST_F(DataFolder, ThatIsReadOnlyKeepsWhatWasStoredAndSaysThatNothingNewCanBeKep
     EXPECT_TRUE(Load(kLarge).succeeded);
 }
 
+TEST_F(DataFolder, APreferencesFileThatCannotBeReadIsNeverReplaced) {
+    Preferences::SetString("velm.auth.user_email", "jana@example.com");
+    ASSERT_TRUE(Preferences::Save());
+    const QByteArray stored = ReadFile(Device::PreferencesFile());
+    QFile::setPermissions(Device::PreferencesFile(), QFileDevice::Permissions());
+    {
+        const WithoutOverrides held;
+        // The next start, which cannot read what the last one stored.
+        const QTemporaryDir elsewhere;
+        Device::SetDataRoot(elsewhere.path());
+        Preferences::HasKey("velm.auth.user_email");
+        Device::SetDataRoot(data.path());
+        EXPECT_EQ(Preferences::GetString("velm.auth.user_email"), "");
+        Preferences::SetString("velm.auth.user_role", "customer");
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_TRUE(log.Has("cannot be read"));
+    }
+    QFile::setPermissions(Device::PreferencesFile(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(ReadFile(Device::PreferencesFile()), stored);
+}
+
 TEST_F(DataFolder, OnAFullDiskADownloadFailsClearlyAndWhatWasStoredStaysWhole) {
     Preferences::SetString("velm.auth.user_email", "jana@example.com");
     ASSERT_TRUE(Preferences::Save());

@@ -42,13 +42,17 @@ void SetWritable(const QString& folder, bool writable) {
 
 }  // namespace
 
+WithoutOverrides::WithoutOverrides() : capabilities_(SetOverrides(0)) {}
+
+WithoutOverrides::~WithoutOverrides() { SetOverrides(capabilities_); }
+
 ReadOnlyFolder::ReadOnlyFolder(QString folder) : folder_(std::move(folder)) {
     SetWritable(folder_, false);
-    capabilities_ = SetOverrides(0);
+    held_.emplace();
 }
 
 ReadOnlyFolder::~ReadOnlyFolder() {
-    SetOverrides(capabilities_);
+    held_.reset();
     SetWritable(folder_, true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,20 @@ inline QString RobustnessKey(int key) { return QString("robustness/key%1").arg(k
 /// What every key holds after the save of a round.
 inline QString RobustnessValue(int round) { return QString("round %1 ").arg(round).repeated(40); }
 
-/// Takes away the right to write below a folder for as long as it lives, also from root, who may otherwise write
-/// anywhere: the folder and all in it lose their write permissions, and this thread the capabilities that override
-/// them.
+/// Holds this thread to the permissions of files for as long as it lives, also when it runs as root: the capabilities
+/// that override them are put aside.
+class WithoutOverrides {
+public:
+    WithoutOverrides();
+    ~WithoutOverrides();
+    WithoutOverrides(const WithoutOverrides&) = delete;
+
+private:
+    unsigned capabilities_ = 0;
+};
+
+/// Takes away the right to write below a folder for as long as it lives: the folder and all in it lose their write
+/// permissions.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(QString folder);
@@ -24,7 +37,7 @@ public:
 
 private:
     QString folder_;
-    unsigned capabilities_ = 0;
+    std::optional<WithoutOverrides> held_;
 };
 
 /// A disk that takes no file longer than this, for as long as it lives: longer writes fail as on a full disk.

@@ -16,6 +16,8 @@ namespace {
 struct Store {
     QString file;
     QVariantMap values;
+    /// A file that is there but cannot be read is never replaced by what little is known of it.
+    bool unreadable = false;
 };
 
 Store& Current() {
@@ -25,6 +27,8 @@ Store& Current() {
         store = {file, {}};
         const QSettings stored(file, QSettings::IniFormat);
         for (const QString& key : stored.allKeys()) store.values.insert(key, stored.value(key));
+        QFile probe(file);
+        store.unreadable = probe.exists() && !probe.open(QIODevice::ReadOnly);
     }
     return store;
 }
@@ -44,6 +48,7 @@ bool IsWhole(const QString& file, qsizetype keys) {
 
 /// Writes the values beside the file and puts them in its place in one step; the reason when that failed.
 QString Write(const Store& store) {
+    if (store.unreadable) return "it cannot be read";
     // Qt writes no file for no values; none is what they are.
     if (store.values.isEmpty())
         return !QFile::exists(store.file) || QFile::remove(store.file) ? "" : "it cannot be removed";
