@@ -79,5 +79,13 @@
         <source>SavePreset</source>
         <translation>Uložit jako předvolbu</translation>
     </message>
+    <message>
+        <source>EqualSizes</source>
+        <translation>Stejné velikosti všech řádků</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere</source>
+        <translation>Ponechat panel na místě</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,13 @@
         <source>SavePreset</source>
         <translation>Save as preset</translation>
     </message>
+    <message>
+        <source>EqualSizes</source>
+        <translation>Equal sizes for all lines</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere</source>
+        <translation>Keep the panel where it is</translation>
+    </message>
 </context>
 </TS>

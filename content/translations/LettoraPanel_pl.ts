@@ -79,5 +79,13 @@
         <source>SavePreset</source>
         <translation>Zapisz jako szablon</translation>
     </message>
+    <message>
+        <source>EqualSizes</source>
+        <translation>Równe rozmiary wszystkich wierszy</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere</source>
+        <translation>Zostaw panel w tym miejscu</translation>
+    </message>
 </context>
 </TS>

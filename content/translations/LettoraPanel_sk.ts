@@ -79,5 +79,13 @@
         <source>SavePreset</source>
         <translation>Uložiť ako predvoľbu</translation>
     </message>
+    <message>
+        <source>EqualSizes</source>
+        <translation>Rovnaké veľkosti všetkých riadkov</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere</source>
+        <translation>Ponechať panel na mieste</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,61 @@
         <source>Photoframe_Round</source>
         <translation>Kulatý rámeček</translation>
     </message>
+    <message>
+        <source>Lines</source>
+        <translation>Řádky</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Písma</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Na střed</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Split dates</source>
+        <translation>Rozdělit data</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboly</translation>
+    </message>
+    <message>
+        <source>Equal sizes</source>
+        <translation>Stejné velikosti</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Velká/malá</translation>
+    </message>
+    <message>
+        <source>Capitalised</source>
+        <translation>První velká</translation>
+    </message>
+    <message>
+        <source>All capitals</source>
+        <translation>Všechna velká</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Inscription</source>
+        <translation>Nápis</translation>
+    </message>
+    <message>
+        <source>Inscription line</source>
+        <translation>Řádek nápisu</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,61 @@
         <source>Photoframe_Round</source>
         <translation>Round frame</translation>
     </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Split dates</source>
+        <translation>Split dates</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Equal sizes</source>
+        <translation>Equal sizes</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Switch case</translation>
+    </message>
+    <message>
+        <source>Capitalised</source>
+        <translation>Capitalised</translation>
+    </message>
+    <message>
+        <source>All capitals</source>
+        <translation>All capitals</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Inscription</source>
+        <translation>Inscription</translation>
+    </message>
+    <message>
+        <source>Inscription line</source>
+        <translation>Inscription line</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,61 @@
         <source>Photoframe_Round</source>
         <translation>Ramka okrągła</translation>
     </message>
+    <message>
+        <source>Lines</source>
+        <translation>Wiersze</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Czcionki</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Do prawej</translation>
+    </message>
+    <message>
+        <source>Split dates</source>
+        <translation>Rozdziel daty</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Equal sizes</source>
+        <translation>Równe rozmiary</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Duże/małe</translation>
+    </message>
+    <message>
+        <source>Capitalised</source>
+        <translation>Pierwsze wielkie</translation>
+    </message>
+    <message>
+        <source>All capitals</source>
+        <translation>Wszystkie wielkie</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Inscription</source>
+        <translation>Napis</translation>
+    </message>
+    <message>
+        <source>Inscription line</source>
+        <translation>Wiersz napisu</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,61 @@
         <source>Photoframe_Round</source>
         <translation>Okrúhly rámik</translation>
     </message>
+    <message>
+        <source>Lines</source>
+        <translation>Riadky</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Písma</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vľavo</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Na stred</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Split dates</source>
+        <translation>Rozdeliť dátumy</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboly</translation>
+    </message>
+    <message>
+        <source>Equal sizes</source>
+        <translation>Rovnaké veľkosti</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Veľké/malé</translation>
+    </message>
+    <message>
+        <source>Capitalised</source>
+        <translation>Prvé veľké</translation>
+    </message>
+    <message>
+        <source>All capitals</source>
+        <translation>Všetky veľké</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Inscription</source>
+        <translation>Nápis</translation>
+    </message>
+    <message>
+        <source>Inscription line</source>
+        <translation>Riadok nápisu</translation>
+    </message>
 </context>
 </TS>

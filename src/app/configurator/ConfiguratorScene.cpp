@@ -14,6 +14,7 @@
 #include "common/VelmRuntimeMode.h"
 #include "configurator/ConfiguratorManager.h"
 #include "configurator/HintManager.h"
+#include "configurator/Hints_Manager.h"
 #include "configurator/PanInputManager.h"
 #include "inscription/placement/LettoraPlacementManager.h"
 #include "platform/locale/Localization.h"
@@ -194,8 +195,9 @@ void Actions(Scene& scene, ConfiguratorManager& screen, Builder& builder, AddsMa
     adds.addsToggle->onValueChanged.Subscribe(adds, [&adds](bool) { adds.SwitchAdds(); });
 }
 
-/// The settings panel, which will carry the sign-out, is built later; until then the top bar does, in backend mode.
-void SignOut(Scene& scene, const CompanyScriptableObject& company, const BackendConfigPtr& backend, Object& cover) {
+/// The settings panel, which will carry the sign-out, is built later; until then the top bar does, in backend mode:
+/// the screen shows it only then.
+Object& SignOut(Scene& scene, const CompanyScriptableObject& company, const BackendConfigPtr& backend, Object& cover) {
     Object& object = scene.Root().Child("Actions")->AddChild("logoutButton");
     auto& button = scene.Expose("logoutButton", object.Add<Button>());
     auto& logout = object.Add<VelmLogoutButton>();
@@ -204,7 +206,7 @@ void SignOut(Scene& scene, const CompanyScriptableObject& company, const Backend
     logout.logoutButton = button;
     logout.panelOverlay = cover;
     button.onClick.Subscribe(logout, &VelmLogoutButton::OnClickLogout);
-    object.SetActive(!VelmRuntimeMode::IsStandalone());
+    return object;
 }
 
 Button& EngravingButton(Scene& scene, Object& parent, const QString& key) {
@@ -281,6 +283,20 @@ void EngravingControls(Scene& scene, LettoraPlacementManager& engraving, Configu
     screen.onLettoraUnload.Subscribe(engraving, &LPM::ExitLettoraMode);
 }
 
+/// The spring handle beside the categories down the side, which shows that the column scrolls when it holds more
+/// than fits. The grid's placer, made with the engraving gizmo, watches it.
+void ScrollHints(Scene& scene, ConfiguratorManager& screen, Object& side) {
+    auto* hints = scene.Root().GetInChildren<Hints_Manager>(Search::IncludeInactive);
+    if (!hints) return;
+    hints->configuratorManager = screen;
+    ScrollView& column = scene.Expose("sideScroll", side.AddChild("Scroll").Add<ScrollView>());
+    Object& area = scene.Expose("sideScrollHint", side.AddChild("ScrollHint"));
+    Object& handle = scene.Root().AddChild("ScrollHintHandle");
+    handle.SetActive(false);
+    hints->handlePrefab = handle.Add<ScrollHintHandle>();
+    hints->scrollHints.push_back({column, area, nullptr});
+}
+
 /// The two capture cameras: one that frames the whole design, one that takes the pose of the memorial's camera pin.
 ScreenshotCapturer& Capture(Scene& scene, Object& design, Object& fontCameraHome) {
     Object& root = scene.Root().AddChild("Capture");
@@ -323,6 +339,8 @@ void Inquiry(Scene& scene, const CompanyPtr& company, ConfiguratorManager& scree
     Object& form = root.AddChild("Form");
     form.SetActive(false);
     mail._mailSenderGUI = form;
+    // While the form is open, the orbit stays still.
+    screen._mailSenderGui = form;
     mail._textInfo = scene.Expose("inquiryInfo", form.AddChild("Info").Add<Label>());
     mail._inputName = FormInput(scene, form, "inquiryName");
     mail._inputPhone = FormInput(scene, form, "inquiryPhone");
@@ -511,10 +529,11 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company, const Back
     ListPanel(scene, screen);
     Actions(scene, screen, builder, adds);
     Overlay(scene, screen, settings);
-    SignOut(scene, settings, backend, startCover);
+    screen._backendTopMenu = SignOut(scene, settings, backend, startCover);
     WireBuilderEvents(builder, screen);
     EngravingControls(scene, engraving, screen, builder);
     AddEngravingGizmo(scene, engraving);
+    ScrollHints(scene, screen, *engraving.leftPanel);
     Screenshots(scene, settings, screen);
     // The menu's branding gives a standalone company its own addresses; a scene entered without it does the same.
     if (company->CurrentCompany().Email.isEmpty() && VelmRuntimeMode::IsStandalone())

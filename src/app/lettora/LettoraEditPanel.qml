@@ -240,6 +240,13 @@ Panel {
                         glyph: "star_border"
                         text: panel.caption("Symbols")
                     }
+                    PanelButton {
+                        objectName: "syncAllDateLineSizes"
+                        control: panel.screen.syncAllDateLineSizesButton
+                        chosen: false
+                        glyph: "height"
+                        text: panel.caption("EqualSizes")
+                    }
                 }
             }
 
@@ -305,6 +312,7 @@ Panel {
 
             Row {
                 visible: panel.shows(panel.screen.deleteButton) || panel.shows(panel.screen.savePresetButton)
+                         || panel.shows(panel.screen.flipLockToggle)
                 spacing: Theme.gap
 
                 PanelButton {
@@ -321,6 +329,13 @@ Panel {
                     chosen: panel.screen.editor ? panel.screen.editor.presetSavePending : false
                     glyph: "bookmark_border"
                     text: panel.caption("SavePreset")
+                }
+                // On, the panel stays where it stands while other lines are chosen or change their size.
+                PanelButton {
+                    objectName: "flipLock"
+                    control: panel.screen.flipLockToggle
+                    glyph: "push_pin"
+                    text: panel.caption("KeepPanelHere")
                 }
             }
         }

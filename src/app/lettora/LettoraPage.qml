@@ -148,26 +148,45 @@ Item {
         width: actionRow.implicitWidth + 2 * padding
         height: actionRow.implicitHeight + 2 * padding
 
+        // The captions show while the bar with them leaves the confirm free; in a language whose captions are longer
+        // the icons stay alone, each with its caption as a tooltip.
+        readonly property real captionedWidth: {
+            let width = 2 * padding + Math.max(0, actionButtons.count - 1) * actionRow.spacing;
+            for (let index = 0; index < actionButtons.count; ++index) {
+                const button = actionButtons.itemAt(index);
+                if (button && button.visible)
+                    width += button.captionedWidth;
+            }
+            return width;
+        }
+        readonly property bool captioned: !Theme.compact && x + captionedWidth + Theme.gap <= confirmPanel.x
+
         Row {
             id: actionRow
             x: actions.padding
             y: actions.padding
-            spacing: Theme.compact ? 0 : Theme.gap
+            // A captioned button has room of its own around its caption.
+            spacing: Theme.compact ? 0 : 2
 
             Repeater {
+                id: actionButtons
                 model: [{ key: "alignAllLeftButton", glyph: "format_align_left", text: "Left" },
                         { key: "alignAllCenterButton", glyph: "format_align_center", text: "Centre" },
                         { key: "alignAllRightButton", glyph: "format_align_right", text: "Right" },
                         { key: "toggleAllDateLinesLayoutButton", glyph: "call_split", text: "Split dates" },
                         { key: "toggleAllDateLineSymbolsButton", glyph: "flare", text: "Symbols" },
                         { key: "syncAllFieldSizesButton", glyph: "format_size", text: "Equal sizes" },
-                        { key: "toggleAllNamesCaseButton", glyph: "text_fields", text: "Capitals" }]
+                        { key: "toggleAllNamesCaseButton", glyph: "text_fields", text: "Capitals" },
+                        { key: "capitalizeAllNamesButton", letters: "Aa", text: "Capitalised" },
+                        { key: "uppercaseAllNamesButton", letters: "AA", text: "All capitals" }]
                 ActionButton {
                     required property var modelData
                     objectName: modelData.key
                     control: page.screen[modelData.key]
-                    glyph: modelData.glyph
+                    glyph: modelData.glyph || ""
+                    letters: modelData.letters || ""
                     text: page.caption(modelData.text)
+                    showCaption: actions.captioned
                 }
             }
         }

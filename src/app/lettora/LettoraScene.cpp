@@ -125,6 +125,13 @@ LettoraEditPanel& EditPanel(Scene& scene, LettoraUIManager& editor) {
     editor.savePresetButton = panel.savePresetButton;
     panel.cancelPendingPreset = [&editor] { editor.CancelPendingPresetSave(); };
 
+    // Keeps the panel where it stands while other lines are chosen or resized.
+    Object& pin = object.AddChild("flipLockToggle");
+    pin.Add<Image>();
+    scene.Expose("flipLockToggle", pin.Add<Toggle>()).onValueChanged.Subscribe(panel, [&panel](bool locked) {
+        panel.LockFlip(locked);
+    });
+
     Object& sync = object.AddChild("SyncRow");
     panel.syncSizeFromSelectedButton = AddButton(scene, sync, "syncSizeFromSelectedButton");
     panel.syncSpacingFromSelectedButton = AddButton(scene, sync, "syncSpacingFromSelectedButton");
@@ -148,18 +155,26 @@ LettoraEditPanel& EditPanel(Scene& scene, LettoraUIManager& editor) {
     return panel;
 }
 
-/// The buttons along the top that act on every line at once. They follow the column whenever it is laid out again.
-void LayoutOperations(Scene& scene, LettoraUIManager& editor) {
+/// The buttons along the top that act on every line at once, and the equal sizes once more in a date line's row of
+/// the edit panel, whose slider and date buttons they keep in step. They follow the column whenever it is laid out
+/// again.
+void LayoutOperations(Scene& scene, LettoraUIManager& editor, LettoraEditPanel& panel) {
     Object& bar = scene.Root().AddChild("LayoutOperations");
     auto& operations = bar.Add<LettoraLayoutOperations>();
+    operations.editPanel = panel;
     for (auto [button, key] : {std::pair{&operations.alignAllLeftButton, "alignAllLeftButton"},
                                {&operations.alignAllCenterButton, "alignAllCenterButton"},
                                {&operations.alignAllRightButton, "alignAllRightButton"},
                                {&operations.toggleAllDateLinesLayoutButton, "toggleAllDateLinesLayoutButton"},
                                {&operations.toggleAllDateLineSymbolsButton, "toggleAllDateLineSymbolsButton"},
                                {&operations.syncAllFieldSizesButton, "syncAllFieldSizesButton"},
-                               {&operations.toggleAllNamesCaseButton, "toggleAllNamesCaseButton"}})
+                               {&operations.toggleAllNamesCaseButton, "toggleAllNamesCaseButton"},
+                               {&operations.capitalizeAllNamesButton, "capitalizeAllNamesButton"},
+                               {&operations.uppercaseAllNamesButton, "uppercaseAllNamesButton"}})
         *button = AddButton(scene, bar, key);
+    if (panel.dateLineControlsVisual)
+        operations.syncAllDateLineSizesButton =
+            AddButton(scene, *panel.dateLineControlsVisual, "syncAllDateLineSizesButton");
     QObject::connect(&editor, &LettoraUIManager::layoutChanged, &operations,
                      [&operations] { operations.UpdateGlobalButtonInteractability(); });
 }
@@ -216,8 +231,7 @@ void CreateLettoraScene(Scene& scene, const CompanyPtr& company) {
     scene.Expose("editor", editor);
     Object& column = Column(scene, editor);
     Palette(scene, editor);
-    EditPanel(scene, editor);
-    LayoutOperations(scene, editor);
+    LayoutOperations(scene, editor, EditPanel(scene, editor));
     Overlay(scene, editor, company->CurrentCompany());
     RenderManager(scene, editor, column);
 

@@ -1,5 +1,6 @@
 #include "app/menu/MenuScene.h"
 
+#include "accounts/VelmAccessRefresher.h"
 #include "accounts/VelmLogoutButton.h"
 #include "accounts/VelmSessionDebugView.h"
 #include "app/Scenes.h"
@@ -93,7 +94,8 @@ void Message(Scene& scene, MenuManager& menu) {
     menu.messageText = scene.Expose("messageText", panel.AddChild("Text").Add<Label>());
 }
 
-Object& DeveloperItems(Scene& scene, Object& panel, SettingsManager& settings) {
+Object& DeveloperItems(Scene& scene, Object& panel, SettingsManager& settings, VelmCompanyRuntimeBridge& bridge,
+                       BackendAccessClient& access) {
     Object& developer = scene.Expose("developer", panel.AddChild("Developer"));
     settings.applicationChannel = scene.Expose("channelDropdown", developer.AddChild("Channel").Add<Dropdown>());
     settings.developerItems.push_back(developer);
@@ -107,6 +109,14 @@ Object& DeveloperItems(Scene& scene, Object& panel, SettingsManager& settings) {
         .onClick.Subscribe(view, &VelmSessionDebugView::ShowDebugInfo);
     auto& picks = views.AddChild("Picks").Add<ShowDebugInfo>();
     scene.Expose("picksButton", picks.Owner().Add<Button>()).onClick.Subscribe(picks, &ShowDebugInfo::ShowDebug);
+    // Loads the access record once, without renewing the token; its progress goes to the same output line.
+    auto& reload = views.AddChild("Access").Add<VelmAccessRefreshButton>();
+    reload.backendAccessClient = access;
+    reload.refreshButton = scene.Expose("accessButton", reload.Owner().Add<Button>());
+    reload.statusText = view.outputText;
+    // Loads every active pick once and logs whether it came with the right type; the catalog stays as it is.
+    scene.Expose("probeButton", views.AddChild("Probe").Add<Button>())
+        .onClick.Subscribe(bridge, &VelmCompanyRuntimeBridge::TestRemoteContentFromPicks);
     return developer;
 }
 
@@ -164,7 +174,7 @@ SettingsManager& Settings(Scene& scene, const CompanyPtr& company, const Backend
     Object& version = scene.Expose("versionButton", footer.AddChild("Version"));
     version.Add<Button>().onClick.Subscribe(settings, &SettingsManager::OnVersionClicked);
 
-    Object& developer = DeveloperItems(scene, panel, settings);
+    Object& developer = DeveloperItems(scene, panel, settings, bridge, access);
     // The company's debug switch shows the developer views at once.
     if (values.showDebugSettings) developer.SetActive(true);
     return settings;

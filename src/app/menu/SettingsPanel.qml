@@ -234,6 +234,20 @@ Panel {
                         text: "Log picks"
                         showCaption: false
                     }
+                    ActionButton {
+                        objectName: "debugAccess"
+                        control: panel.screen.accessButton
+                        glyph: "sync"
+                        text: "Reload access"
+                        showCaption: false
+                    }
+                    ActionButton {
+                        objectName: "debugProbe"
+                        control: panel.screen.probeButton
+                        glyph: "format_list_bulleted"
+                        text: "Test picks"
+                        showCaption: false
+                    }
                 }
                 Label {
                     width: parent.width

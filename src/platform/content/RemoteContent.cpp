@@ -162,8 +162,14 @@ QStringList RemoteContent::Addresses() const {
 }
 
 RemoteContent::State::~State() {
-    // The last reference may go inside a signal of either, such as a reply's destruction or the pump's timeout.
-    if (network) network->deleteLater();
+    // The downloads of this content stop with it; the access manager is shared, and goes with the application.
+    for (auto& [hash, job] : jobs)
+        if (job && job->reply) {
+            job->reply->disconnect();
+            job->reply->abort();
+            job->reply->deleteLater();
+        }
+    // The last hold on the state may go inside the pump's own timeout.
     if (pump) pump->deleteLater();
 }
 
