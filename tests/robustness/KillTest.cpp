@@ -62,7 +62,8 @@ TEST_F(Kill, DuringADownloadLosesNoProductThatWasCachedAndTheNextStartLoadsEvery
     // One of the grave's models never comes, so the download is surely on its way when the app is killed.
     const QString index = QString::fromUtf8(ReadFile(VELMORA_BUILD_DIR "/share/velmora/sample_content/index.json"));
     const auto entry = ParseContentIndex(index.toUtf8(), "index.json")->addresses.at("VLSG_Avon");
-    backend.Stall("/content/files/" + entry.files.at("models/Grave_Avon_Planted.glb"), 60);
+    const QString stalled = "/content/files/" + entry.files.at("models/Grave_Avon_Planted.glb");
+    backend.Stall(stalled, 60);
     {
         Child child({"download", backend.ContentUrl(), cache.path(), "VLAD_CentreNone", "VLMT_Black", "VLSG_Avon"});
         EXPECT_EQ(child.Line(), "loaded VLAD_CentreNone");
@@ -87,7 +88,9 @@ TEST_F(Kill, DuringADownloadLosesNoProductThatWasCachedAndTheNextStartLoadsEvery
     backend.ForgetRequests();
     EXPECT_TRUE(load(next, "VLAD_CentreNone"));
     EXPECT_TRUE(load(next, "VLMT_Black"));
-    EXPECT_TRUE(backend.Requests().empty()) << "what was cached before the kill loads from the cache alone";
+    // The killed start's request for the stalled file may be told only now.
+    for (const auto& seen : backend.Requests())
+        EXPECT_EQ(seen.path, stalled) << "what was cached before the kill loads from the cache alone";
     backend.ClearFaults();
     EXPECT_TRUE(load(next, "VLSG_Avon"));
     EXPECT_EQ(Damaged(cache.path()), QStringList());
