@@ -87,5 +87,13 @@
         <source>KeepPanelHere</source>
         <translation>Ponechat panel na místě</translation>
     </message>
+    <message>
+        <source>RestorePreparing</source>
+        <translation>Připravujeme vaše nápisy…</translation>
+    </message>
+    <message>
+        <source>RestoreDone</source>
+        <translation>Vaše nápisy jsou připravené</translation>
+    </message>
 </context>
 </TS>

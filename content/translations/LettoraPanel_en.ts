@@ -87,5 +87,13 @@
         <source>KeepPanelHere</source>
         <translation>Keep the panel where it is</translation>
     </message>
+    <message>
+        <source>RestorePreparing</source>
+        <translation>Preparing your inscriptions…</translation>
+    </message>
+    <message>
+        <source>RestoreDone</source>
+        <translation>Your inscriptions are ready</translation>
+    </message>
 </context>
 </TS>

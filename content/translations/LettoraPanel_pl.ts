@@ -87,5 +87,13 @@
         <source>KeepPanelHere</source>
         <translation>Zostaw panel w tym miejscu</translation>
     </message>
+    <message>
+        <source>RestorePreparing</source>
+        <translation>Przygotowujemy Twoje napisy…</translation>
+    </message>
+    <message>
+        <source>RestoreDone</source>
+        <translation>Twoje napisy są gotowe</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,13 @@
         <source>KeepPanelHere</source>
         <translation>Ponechať panel na mieste</translation>
     </message>
+    <message>
+        <source>RestorePreparing</source>
+        <translation>Pripravujeme vaše nápisy…</translation>
+    </message>
+    <message>
+        <source>RestoreDone</source>
+        <translation>Vaše nápisy sú pripravené</translation>
+    </message>
 </context>
 </TS>

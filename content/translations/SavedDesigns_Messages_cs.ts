@@ -23,5 +23,21 @@
         <source>SavedDesigns_Save_WithoutThumbnail</source>
         <translation>Návrh je uložen, bez obrázku.</translation>
     </message>
+    <message>
+        <source>SavedDesigns_Delete_Confirm</source>
+        <translation>Smazat tento návrh? Nepůjde obnovit.</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Error_Unavailable</source>
+        <translation>Vaše uložené návrhy jsou momentálně nedostupné. Zkuste to za chvíli znovu.</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Load_Loading</source>
+        <translation>Otevíráme návrh…</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Load_MissingPick</source>
+        <translation>Tento návrh obsahuje produkt, který se už nenabízí, proto jej nelze otevřít.</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,21 @@
         <source>SavedDesigns_Save_WithoutThumbnail</source>
         <translation>The design is saved, without its picture.</translation>
     </message>
+    <message>
+        <source>SavedDesigns_Delete_Confirm</source>
+        <translation>Delete this design? It cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Error_Unavailable</source>
+        <translation>Your saved designs cannot be reached right now. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Load_Loading</source>
+        <translation>Opening the design…</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Load_MissingPick</source>
+        <translation>This design uses a product that is no longer offered, so it cannot be opened.</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,21 @@
         <source>SavedDesigns_Save_WithoutThumbnail</source>
         <translation>Projekt został zapisany, bez zdjęcia.</translation>
     </message>
+    <message>
+        <source>SavedDesigns_Delete_Confirm</source>
+        <translation>Usunąć ten projekt? Nie będzie można go przywrócić.</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Error_Unavailable</source>
+        <translation>Zapisane projekty są teraz niedostępne. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Load_Loading</source>
+        <translation>Otwieramy projekt…</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Load_MissingPick</source>
+        <translation>Ten projekt zawiera produkt, który nie jest już oferowany, więc nie można go otworzyć.</translation>
+    </message>
 </context>
 </TS>

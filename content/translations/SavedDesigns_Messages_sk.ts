@@ -23,5 +23,21 @@
         <source>SavedDesigns_Save_WithoutThumbnail</source>
         <translation>Návrh je uložený, bez obrázka.</translation>
     </message>
+    <message>
+        <source>SavedDesigns_Delete_Confirm</source>
+        <translation>Vymazať tento návrh? Nebude sa dať obnoviť.</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Error_Unavailable</source>
+        <translation>Vaše uložené návrhy sú momentálne nedostupné. Skúste to o chvíľu znova.</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Load_Loading</source>
+        <translation>Otvárame návrh…</translation>
+    </message>
+    <message>
+        <source>SavedDesigns_Load_MissingPick</source>
+        <translation>Tento návrh obsahuje produkt, ktorý sa už neponúka, preto ho nemožno otvoriť.</translation>
+    </message>
 </context>
 </TS>

@@ -4,9 +4,9 @@
 #include <QSaveFile>
 
 #include "platform/device/Device.h"
-#include "platform/locale/Localization.h"
 #include "platform/scene/Object.h"
 #include "saved_designs/RenewedRequest.h"
+#include "saved_designs/SavedDesignMessages.h"
 
 namespace velmora {
 namespace {
@@ -156,11 +156,7 @@ void VelmSavedDesignManager::WriteDebugCopy(const QByteArray& json) const {
 
 Routine VelmSavedDesignManager::ShowMessage(QString key) {
     if (key.trimmed().isEmpty()) co_return;
-    QString text = Localization::Lookup(MessagesTable, key);
-    if (text.trimmed().isEmpty()) {
-        Warning("Localization key not found: " + MessagesTable + "/" + key);
-        text = key;
-    }
+    const QString text = SavedDesignMessages::Text(key, kPrefix);
     if (systemMessages) systemMessages->SetText(text);
     if (systemOverlay) systemOverlay->SetActive(true);
 }

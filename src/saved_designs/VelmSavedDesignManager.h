@@ -7,6 +7,7 @@
 #include "catalog/SelectedCompanyScriptableObject.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
+#include "saved_designs/SavedDesignMessages.h"
 #include "saved_designs/document/VelmSavedDesignDocument.h"
 
 namespace velmora {
@@ -17,7 +18,7 @@ namespace velmora {
 /// saved design, never by uploading again.
 class VelmSavedDesignManager : public Component {
 public:
-    static inline const QString MessagesTable = "SavedDesigns_Messages";
+    static inline const QString& MessagesTable = SavedDesignMessages::kTable;
     static inline const QString SavingKey = "SavedDesigns_Save_Saving";
     static inline const QString RefreshingLoginKey = "SavedDesigns_Save_RefreshingLogin";
     static inline const QString SuccessKey = "SavedDesigns_Save_Success";

@@ -183,9 +183,10 @@ TEST_F(RoundTrip, ADesignSavedAndOpenedOverAnotherIsSavedAgainAsItWas) {
         loader.LoadSavedDesignById(id);
         ASSERT_TRUE(RunUntil([&] { return !alive || failures > 0; }));
         ASSERT_EQ(failures, 0);
-        Advance(1);
-        // As the inscription editor leaves it once it has rendered the texts again.
+        // As the inscription editor leaves it once it has rendered the texts again. The 3D scene has woken, but its
+        // launcher does not open the editor, which would lay these lines, drawn at random, out anew.
         LettoraCache::restoreSavedDesignLettora = false;
+        Advance(1);
 
         const auto again = Saver().BuildDocument();
         ASSERT_TRUE(again);

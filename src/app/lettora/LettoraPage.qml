@@ -480,13 +480,28 @@ Item {
         opacity: fader ? fader.alpha : 0
         visible: opacity > 0 || (fader ? fader.blocksRaycasts : false)
 
-        Label {
+        // The progress of an inscription that is rendered again, as a reopened design brings it.
+        Column {
             anchors.centerIn: parent
+            spacing: Theme.margin
             visible: page.screen.progressText ? page.screen.progressText.shown : false
-            text: page.screen.progressText ? page.screen.progressText.text : ""
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.pixelSize: Theme.titleFontSize
+
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: parent.visible
+                implicitWidth: Theme.controlSize
+                implicitHeight: Theme.controlSize
+            }
+            Label {
+                objectName: "progressText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: page.screen.progressText ? page.screen.progressText.text : ""
+                textFormat: Text.PlainText
+                color: Theme.text
+                font.pixelSize: Theme.titleFontSize
+                Accessible.role: Accessible.StatusBar
+                Accessible.name: text
+            }
         }
 
         MouseArea {

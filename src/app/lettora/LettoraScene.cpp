@@ -12,6 +12,7 @@
 #include "inscription/render/LettoraRenderManager.h"
 #include "inscription/render/LettoraSaveHelper.h"
 #include "platform/locale/Localization.h"
+#include "saved_designs/VelmLettoraAutomaticRestoreRunner.h"
 
 namespace velmora {
 namespace {
@@ -244,6 +245,18 @@ void CreateLettoraScene(Scene& scene, const CompanyPtr& company) {
     Object& actions = scene.Root().AddChild("Actions");
     Button& confirm = AddButton(scene, actions, "confirmButton");
     confirm.onClick.Subscribe(editor, [&editor] { editor.ConfirmAndBackTo3D(); });
+
+    // A reopened saved design's texts are rendered here again, behind the editor's overlay.
+    auto& restore = scene.Root().AddChild("LettoraRestore").Add<VelmLettoraAutomaticRestoreRunner>();
+    restore.selectedCompany = company;
+    restore.snapshotManager = snapshots;
+    restore.renderManager = editor.lettoraRenderManager;
+    restore.overlayObject = editor.panelOverlay;
+    restore.progressText = editor.progressText;
+    restore.Lettora_Preparing_Text = {"LettoraPanel", "RestorePreparing"};
+    restore.Lettora_Restored_Text = {"LettoraPanel", "RestoreDone"};
+    // The inscriptions are a family's names and dates.
+    restore.logDebug = false;
 }
 
 }  // namespace velmora
