@@ -46,6 +46,7 @@ void AppleOAuthProvider::Unsubscribe() {
 
 Task<SignInAnswer> AppleOAuthProvider::GetOneTimeCode() {
     QString refused;
+    if (!callbackReceiver) callbackReceiver = Owner().Get<MobileAuthCallbackReceiver>();
     if (pending_) {
         refused = "Apple sign-in is already running.";
     } else if (!backendConfig) {
@@ -54,7 +55,7 @@ Task<SignInAnswer> AppleOAuthProvider::GetOneTimeCode() {
         refused = "API base URL is missing.";
     } else if (backendConfig->appleStartEndpoint.trimmed().isEmpty()) {
         refused = "Apple start endpoint is missing.";
-    } else if (!callbackReceiver && !(callbackReceiver = Owner().Get<MobileAuthCallbackReceiver>())) {
+    } else if (!callbackReceiver) {
         refused = "MobileAuthCallbackReceiver is missing.";
     }
     if (!refused.isEmpty()) co_return SignInAnswer{{}, refused};

@@ -116,7 +116,7 @@ ContentHandle RemoteContent::CheckForCatalogUpdates() {
     const QString localHash = state_->index ? state_->index->hash : QString();
     // What a reply's callback holds it keeps alive until the reply is deleted: the state only by a weak reference.
     state_->FetchSmall(state_->Address("index.hash"), 1024,
-                       [self = state_->weak_from_this(), weak, localHash](QByteArray body, QString error) {
+                       [self = state_->weak_from_this(), weak, localHash](const QByteArray& body, QString error) {
                            const auto state = self.lock();
                            const auto operation = weak.lock();
                            if (!state || !operation || operation->done) return;
@@ -137,7 +137,7 @@ ContentHandle RemoteContent::UpdateCatalogs(const QStringList& catalogs) {
         return ContentHandle(operation);
     }
     const std::weak_ptr<ContentOperation> weak = operation;
-    state_->FetchIndex([self = state_->weak_from_this(), weak](std::shared_ptr<ContentIndex> index, QString error) {
+    state_->FetchIndex([self = state_->weak_from_this(), weak](const std::shared_ptr<ContentIndex>& index, const QString& error) {
         const auto state = self.lock();
         const auto operation = weak.lock();
         if (!state || !operation || operation->done) return;
@@ -261,7 +261,7 @@ void RemoteContent::State::WithIndex(std::shared_ptr<ContentOperation> operation
         for (const auto& waiting : std::exchange(awaitingIndex, {})) IndexReady(waiting);
         return;
     }
-    FetchIndex([this](std::shared_ptr<ContentIndex> fetched, QString error) {
+    FetchIndex([this](const std::shared_ptr<ContentIndex>& fetched, const QString& error) {
         indexLoading = false;
         for (const auto& waiting : std::exchange(awaitingIndex, {})) {
             if (fetched)
@@ -285,23 +285,23 @@ void RemoteContent::State::UseCachedIndex() {
     }
 }
 
-void RemoteContent::State::FetchIndex(std::function<void(std::shared_ptr<ContentIndex>, QString)> done) {
+void RemoteContent::State::FetchIndex(const std::function<void(std::shared_ptr<ContentIndex>, QString)>& done) {
     const auto self = weak_from_this();
-    FetchSmall(Address("index.hash"), 1024, [self, done](QByteArray hashText, QString error) {
+    FetchSmall(Address("index.hash"), 1024, [self, done](const QByteArray& hashText, QString error) {
         const auto state = self.lock();
         if (!state) return;
         const QString expected = QString::fromLatin1(hashText).trimmed();
         if (error.isEmpty() && !IsContentHash(expected)) error = "index.hash holds no SHA-256.";
         if (!error.isEmpty()) return done(nullptr, error);
         state->FetchSmall(state->Address("index.json"), AssetLibrary::kLargestFile,
-                          [self, done, expected](QByteArray bytes, QString error) {
+                          [self, done, expected](const QByteArray& bytes, const QString& error) {
                               if (!self.lock()) return;
                               if (!error.isEmpty()) return done(nullptr, error);
                               // Hashing and reading the index of a large catalog takes tens of milliseconds, too
                               // long for one frame: a worker does it, and the answer comes back between frames.
                               // The worker hands the callback on rather than keep a copy: what the callback holds
                               // may be the last hold on the content's state, which must end on this thread.
-                              QThreadPool::globalInstance()->start([self, done, expected, bytes]() mutable {
+                              QThreadPool::globalInstance()->start([self, done = done, expected, bytes]() mutable {
                                   std::shared_ptr<ContentIndex> index;
                                   QString refusal;
                                   if (Sha256(bytes) != expected) {

@@ -20,7 +20,7 @@ QString Text(const Json& value) {
 
 /// A path inside the content, cleaned, or empty for one that would leave it.
 QString ContentPath(const QString& path) {
-    const QString clean = QDir::cleanPath(path);
+    QString clean = QDir::cleanPath(path);
     if (path.isEmpty() || QDir::isAbsolutePath(path) || clean == ".." || clean.startsWith("../") || clean == ".")
         return {};
     return clean;
