@@ -172,6 +172,10 @@
         <translation>Uložit</translation>
     </message>
     <message>
+        <source>My designs</source>
+        <translation>Moje návrhy</translation>
+    </message>
+    <message>
         <source>Inquiry</source>
         <translation>Poptávka</translation>
     </message>

@@ -172,6 +172,10 @@
         <translation>Save</translation>
     </message>
     <message>
+        <source>My designs</source>
+        <translation>My designs</translation>
+    </message>
+    <message>
         <source>Inquiry</source>
         <translation>Inquiry</translation>
     </message>

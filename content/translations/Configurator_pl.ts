@@ -172,6 +172,10 @@
         <translation>Zapisz</translation>
     </message>
     <message>
+        <source>My designs</source>
+        <translation>Moje projekty</translation>
+    </message>
+    <message>
         <source>Inquiry</source>
         <translation>Zapytanie</translation>
     </message>

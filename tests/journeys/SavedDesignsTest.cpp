@@ -309,11 +309,10 @@ TEST_P(SavedDesigns, ACustomerSavesADesignReopensItAfterARestartAndDeletesIt) {
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(design(all.at(0)).dump(2), design(list.at(0)).dump(2));
 
-    // Back in the menu, the customer deletes it after the question.
-    second.journey->Tap("menu");
+    // From the 3D screen straight to the saved designs, where the customer deletes it after the question.
+    second.journey->Tap("myDesigns");
     ASSERT_TRUE(second.MenuReady());
-    second.journey->Tap("savedDesigns");
-    ASSERT_TRUE(second.Listed(3));
+    ASSERT_TRUE(second.Listed(3)) << "the menu opens with the saved designs shown";
     const QString row = second.RowOf(designName);
     second.journey->Tap(QString(row).replace("savedDesign", "savedDesignDelete"));
     second.journey->Settle();

@@ -158,6 +158,12 @@ Item {
                 text: page.caption("Save")
             }
             ActionButton {
+                objectName: "myDesigns"
+                control: page.screen.savedDesignsButton
+                glyph: "folder_open"
+                text: page.caption("My designs")
+            }
+            ActionButton {
                 objectName: "inquiry"
                 control: page.screen.inquiryButton
                 glyph: "mail"

@@ -405,15 +405,16 @@ void Inquiry(Scene& scene, const CompanyPtr& company, ConfiguratorManager& scree
     for (const Ref<Button>& button : screen._selectableButtons) mail.stateButtons.emplace_back(button.Get());
     for (const char* key :
          {"resetButton", "arButton", "menuButton", "cycleButton", "memorialToggle", "bottomToggle", "addsToggle",
-          "hintToggle", "logoutButton", "inquiryButton", "screenshotButton", "saveButton"}) {
+          "hintToggle", "logoutButton", "inquiryButton", "screenshotButton", "saveButton", "savedDesignsButton"}) {
         if (auto* control = qobject_cast<Selectable*>(scene.Screen().value(key).value<QObject*>()))
             mail.stateButtons.emplace_back(control);
     }
 }
 
-/// The Save button and its message line, which a signed-in user has in backend mode.
+/// The Save button and its message line, and the way back to the menu's saved designs, which a signed-in user has
+/// in backend mode.
 void SavedDesigns(Scene& scene, const CompanyPtr& company, const BackendConfigPtr& backend,
-                  ScreenshotCapturer& capturer) {
+                  ScreenshotCapturer& capturer, ConfiguratorManager& screen) {
     Object& root = scene.Root().AddChild("SavedDesigns");
     auto& access = root.Add<BackendAccessClient>();
     access.backendConfig = backend;
@@ -431,7 +432,13 @@ void SavedDesigns(Scene& scene, const CompanyPtr& company, const BackendConfigPt
     Button& button = scene.Expose("saveButton", object.Add<Button>());
     button.onClick.Subscribe(manager, &VelmSavedDesignManager::SaveCurrentDesign);
     const VelmAuthSession* session = VelmAuthSession::Current();
-    object.SetActive(!VelmRuntimeMode::IsStandalone() && session && session->IsAuthenticated());
+    const bool signedIn = !VelmRuntimeMode::IsStandalone() && session && session->IsAuthenticated();
+    object.SetActive(signedIn);
+
+    Object& list = scene.Root().Child("Actions")->AddChild("savedDesignsButton");
+    Button& open = scene.Expose("savedDesignsButton", list.Add<Button>());
+    open.onClick.Subscribe(screen, [&screen] { screen.LoadMenu(true); });
+    list.SetActive(signedIn && Runtime::Get().HasScene(company->CurrentCompany().menuScene));
 }
 
 /// The screenshot button, and with the debug settings the developer's capture of the whole window.
@@ -540,7 +547,7 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company, const Back
     if (company->CurrentCompany().Email.isEmpty() && VelmRuntimeMode::IsStandalone())
         company->CurrentCompany().Email = settings.DefaultEmail;
     ScreenshotCapturer& capturer = Capture(scene, design, fontCameraHome);
-    SavedDesigns(scene, company, backend, capturer);
+    SavedDesigns(scene, company, backend, capturer, screen);
     Inquiry(scene, company, screen, builder, capturer);
 
     // A reopened saved design goes on to the editor, which renders its texts again.
