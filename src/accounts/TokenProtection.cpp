@@ -65,7 +65,7 @@ std::optional<QByteArray> ReadKeyFile() {
     QFile file(KeyFile());
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray bytes = QByteArray::fromBase64(file.readAll().trimmed(), kBase64);
+    QByteArray bytes = QByteArray::fromBase64(file.readAll().trimmed(), kBase64);
     if (bytes.size() != crypto_secretbox_KEYBYTES) return std::nullopt;
     return bytes;
 }
@@ -83,7 +83,7 @@ std::optional<QByteArray> FromKeyStore() {
     if (*error == QKeychain::NoError && bytes.size() == crypto_secretbox_KEYBYTES) return bytes;
     if (*error != QKeychain::EntryNotFound) return std::nullopt;
     // The first start with a key store, perhaps after starts without one: a key file's key moves into it.
-    const QByteArray fresh = ReadKeyFile().value_or(NewKey());
+    QByteArray fresh = ReadKeyFile().value_or(NewKey());
     if (!WriteToKeyStore(fresh)) return std::nullopt;
     QFile::remove(KeyFile());
     return fresh;
@@ -93,7 +93,7 @@ std::optional<QByteArray> FromKeyFile() {
     if (auto bytes = ReadKeyFile()) return bytes;
     // A file without a whole key, as a start that was killed or ran out of room while it wrote one leaves it, protects
     // nothing: a new key takes its place, whole or not at all.
-    const QByteArray fresh = NewKey();
+    QByteArray fresh = NewKey();
     const QByteArray text = fresh.toBase64(kBase64);
     QSaveFile file(KeyFile());
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
@@ -105,7 +105,8 @@ std::optional<QByteArray> FromKeyFile() {
 
 const QByteArray& Key() {
     TokenProtection::Open();
-    return *key;
+    // Open ends with a key in every case, or throws.
+    return *key;  // NOLINT(bugprone-unchecked-optional-access)
 }
 
 }  // namespace
