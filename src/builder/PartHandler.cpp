@@ -111,13 +111,14 @@ void PartHandler::BottomChange() {
     if (instancedBottom) instancedBottom->DestroyImmediate();
     const auto* model = EntryAt(bottomParts, IsPavingTiled() ? 0 : Builder::MaterialQuinaryType > maxValue ? 1 : -1);
     instancedBottom = model ? Instantiate(*model, Owner()) : nullptr;
-    if (!instancedBottom) return Owner().SetLocalPosition(kZero);
+    Object* bottom = instancedBottom.Get();
+    if (!bottom) return Owner().SetLocalPosition(kZero);
 
-    instancedBottom->SetLocalScale(activeBottomScale);
-    instancedBottom->SetLocalPosition(instancedBottom->LocalPosition() + kForward * activeBottomOffsetZ);
+    bottom->SetLocalScale(activeBottomScale);
+    bottom->SetLocalPosition(bottom->LocalPosition() + kForward * activeBottomOffsetZ);
     if (!noHeightOffset) {
-        const auto* reference = instancedBottom->GetInChildren<HeightReference>();
-        Owner().SetLocalPosition(kUp * HeightOf(reference ? reference->Owner() : *instancedBottom));
+        const auto* reference = bottom->GetInChildren<HeightReference>();
+        Owner().SetLocalPosition(kUp * HeightOf(reference ? reference->Owner() : *bottom));
     }
     _builder->ChangeMaterialQuinary(Builder::MaterialQuinaryType);
     _builder->ChangeMaterialMain(Builder::MaterialMainType);
