@@ -148,10 +148,9 @@ Item {
                     enabled: page.screen.heightSlider.interactable
                     focusPolicy: Qt.StrongFocus
                     Accessible.name: page.caption("Height")
-                    ToolTip {
-                        visible: parent.hovered || parent.pressed
+                    Tip {
+                        wanted: slider.hovered || slider.pressed
                         text: page.caption("Height")
-                        delay: 400
                     }
 
                     onMoved: page.screen.heightSlider.move(slider.value)

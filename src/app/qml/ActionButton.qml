@@ -11,12 +11,10 @@ ControlButton {
     implicitWidth: Math.max(Theme.controlSize, showCaption ? caption.implicitWidth + 2 * Theme.gap + 4 : 0)
     implicitHeight: showCaption ? Theme.controlSize + caption.implicitHeight - 6 : Theme.controlSize
 
-    // A tooltip of its own, which goes with the button when the scene changes; the shared one would outlive the page
-    // and open with no window.
-    ToolTip {
-        visible: !button.showCaption && (button.hovered || button.pressed) && button.text !== ""
+    // A tooltip of its own, which goes with the button when the scene changes; the shared one would outlive the page.
+    Tip {
+        wanted: !button.showCaption && (button.hovered || button.pressed) && button.text !== ""
         text: button.text
-        delay: 400
     }
 
     contentItem: Column {
