@@ -248,7 +248,6 @@ Item {
         Tip {
             wanted: parent.hovered
             text: parent.text
-            delay: 0
         }
         onClicked: page.debugOpen = !page.debugOpen
         contentItem: Icon {
