@@ -5,8 +5,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/ScreenAnchor.h"
 #include "support/Composer.h"
+#include "support/Engraving.h"
 #include "support/Journey.h"
 #include "support/Pointing.h"
 
@@ -28,30 +28,8 @@ int ShownMemorial() {
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
-/// The first pin of the shown model with this content, preferring one with this id.
-LettoraPin* PinOf(Type type, const QString& id = {}) {
-    LettoraPin* found = nullptr;
-    for (const Ref<LettoraPin>& pin : Mode().Pins()) {
-        if (!pin || pin->ContentType != type) continue;
-        if (pin->pinId == id) return pin.Get();
-        if (!found) found = pin.Get();
-    }
-    return found;
-}
-
-/// Where the plus of an empty place is drawn, which may stand aside from its place when places lie close together.
-QPoint PlusOf(const LettoraPin& pin) {
-    const auto* anchor =
-        pin.uiPlaceholder ? pin.uiPlaceholder->GetInChildren<ScreenAnchor>(Search::IncludeInactive) : nullptr;
-    return anchor ? anchor->property("point").toPointF().toPoint() : QPoint();
-}
-
 /// The memorial as the 3D screen shows it now; the screen is made anew when it comes back from the editor.
 const Object& ShownModel() { return *Builder::Instance->_memorial; }
-
-bool Shown(const LettoraPin& pin) {
-    return pin.universalPlanePrefab && pin.universalPlanePrefab->IsActiveInHierarchy();
-}
 
 /// The world points of what a plane shows, as it is drawn now.
 std::vector<Vec3> Surface(const LettoraPin& pin) {
@@ -131,28 +109,6 @@ void MoveAndScale(Journey& journey, LettoraPin& pin, QPoint by, double outwards 
     EXPECT_NE(pin.universalPlanePrefab->LocalScale().x, scale) << pin.pinId.toStdString() << " changes size";
     const Vec3 after = pin.universalPlanePrefab->LocalScale();
     EXPECT_TRUE(after.x == after.y && after.y == after.z) << "the scale stays uniform";
-}
-
-/// Shows or hides the pluses of the empty places, as a customer does to reach content that they cover.
-void ShowPlaces(Journey& journey, bool show) {
-    // The toggle says whether they are shown; the menu leaves it on.
-    if (LettoraPlacementManager::Instance->placeholdersToggle->IsOn() != show) journey.Tap("plusToggle");
-    journey.Wait(0.3f);
-    ASSERT_EQ(journey.Find("pinPlus") != nullptr, show);
-}
-
-void EnterEngraving(Journey& journey) {
-    journey.Tap("Lettora");
-    journey.Wait(1.5f);
-    ASSERT_TRUE(journey.Find("engravingTools")) << "the inscription button opens the engraving mode";
-    ShowPlaces(journey, true);
-}
-
-void LeaveEngraving(Journey& journey) {
-    Mode().DeselectPin();
-    journey.Tap("lettoraExitButton");
-    journey.Wait(1.5f);
-    ASSERT_FALSE(journey.Find("engravingTools"));
 }
 
 /// Another memorial from the list that a tap on the memorial opens.
