@@ -20,8 +20,12 @@
         <translation>Mezery</translation>
     </message>
     <message>
-        <source>Field_PresetName</source>
-        <translation>Moje jméno</translation>
+        <source>Field_PresetName1</source>
+        <translation>Moje jméno 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetName2</source>
+        <translation>Moje jméno 2</translation>
     </message>
     <message>
         <source>Field_Name</source>
@@ -36,8 +40,12 @@
         <translation>Verš</translation>
     </message>
     <message>
-        <source>Field_PresetDates</source>
-        <translation>Moje data</translation>
+        <source>Field_PresetDates1</source>
+        <translation>Moje data 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates2</source>
+        <translation>Moje data 2</translation>
     </message>
     <message>
         <source>Field_DateLine</source>
@@ -150,6 +158,54 @@
     <message>
         <source>Photoframe_Round</source>
         <translation>Kulatý rámeček</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Řádky</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Písma</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Na střed</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Split dates</source>
+        <translation>Rozdělit data</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboly</translation>
+    </message>
+    <message>
+        <source>Equal sizes</source>
+        <translation>Stejná velikost</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Velká písmena</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Inscription</source>
+        <translation>Nápis</translation>
+    </message>
+    <message>
+        <source>Inscription line</source>
+        <translation>Řádek nápisu</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,12 @@
         <translation>Spacing</translation>
     </message>
     <message>
-        <source>Field_PresetName</source>
-        <translation>My name</translation>
+        <source>Field_PresetName1</source>
+        <translation>My name 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetName2</source>
+        <translation>My name 2</translation>
     </message>
     <message>
         <source>Field_Name</source>
@@ -36,8 +40,12 @@
         <translation>Verse</translation>
     </message>
     <message>
-        <source>Field_PresetDates</source>
-        <translation>My dates</translation>
+        <source>Field_PresetDates1</source>
+        <translation>My dates 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates2</source>
+        <translation>My dates 2</translation>
     </message>
     <message>
         <source>Field_DateLine</source>
@@ -150,6 +158,54 @@
     <message>
         <source>Photoframe_Round</source>
         <translation>Round frame</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Split dates</source>
+        <translation>Split dates</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Equal sizes</source>
+        <translation>Equal sizes</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Capitals</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Inscription</source>
+        <translation>Inscription</translation>
+    </message>
+    <message>
+        <source>Inscription line</source>
+        <translation>Inscription line</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,12 @@
         <translation>Odstępy</translation>
     </message>
     <message>
-        <source>Field_PresetName</source>
-        <translation>Moje imię</translation>
+        <source>Field_PresetName1</source>
+        <translation>Moje imię 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetName2</source>
+        <translation>Moje imię 2</translation>
     </message>
     <message>
         <source>Field_Name</source>
@@ -36,8 +40,12 @@
         <translation>Wiersz</translation>
     </message>
     <message>
-        <source>Field_PresetDates</source>
-        <translation>Moje daty</translation>
+        <source>Field_PresetDates1</source>
+        <translation>Moje daty 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates2</source>
+        <translation>Moje daty 2</translation>
     </message>
     <message>
         <source>Field_DateLine</source>
@@ -150,6 +158,54 @@
     <message>
         <source>Photoframe_Round</source>
         <translation>Ramka okrągła</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Wiersze</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Czcionki</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Do prawej</translation>
+    </message>
+    <message>
+        <source>Split dates</source>
+        <translation>Rozdziel daty</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Equal sizes</source>
+        <translation>Równe rozmiary</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Wielkie litery</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Inscription</source>
+        <translation>Napis</translation>
+    </message>
+    <message>
+        <source>Inscription line</source>
+        <translation>Wiersz napisu</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,12 @@
         <translation>Medzery</translation>
     </message>
     <message>
-        <source>Field_PresetName</source>
-        <translation>Moje meno</translation>
+        <source>Field_PresetName1</source>
+        <translation>Moje meno 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetName2</source>
+        <translation>Moje meno 2</translation>
     </message>
     <message>
         <source>Field_Name</source>
@@ -36,8 +40,12 @@
         <translation>Verš</translation>
     </message>
     <message>
-        <source>Field_PresetDates</source>
-        <translation>Moje dátumy</translation>
+        <source>Field_PresetDates1</source>
+        <translation>Moje dátumy 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates2</source>
+        <translation>Moje dátumy 2</translation>
     </message>
     <message>
         <source>Field_DateLine</source>
@@ -150,6 +158,54 @@
     <message>
         <source>Photoframe_Round</source>
         <translation>Okrúhly rámik</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Riadky</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Písma</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vľavo</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Na stred</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Split dates</source>
+        <translation>Rozdeliť dátumy</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboly</translation>
+    </message>
+    <message>
+        <source>Equal sizes</source>
+        <translation>Rovnaká veľkosť</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Veľké písmená</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>Inscription</source>
+        <translation>Nápis</translation>
+    </message>
+    <message>
+        <source>Inscription line</source>
+        <translation>Riadok nápisu</translation>
     </message>
 </context>
 </TS>

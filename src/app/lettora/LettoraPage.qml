@@ -52,7 +52,9 @@ Item {
                     contentItem: Row {
                         spacing: 6
                         opacity: parent.enabled ? 1 : Theme.disabledOpacity
+                        // A narrow palette has room for the caption alone.
                         Icon {
+                            visible: !Theme.compact
                             name: parent.parent.glyph
                             color: parent.parent.ink
                             height: parent.height
