@@ -84,7 +84,7 @@ Item {
         icon: "rotate_right"
     }
 
-    // Beside the right edge, where it covers neither the content above and below, nor the handles, nor the pluses of
+    // Beside an upright edge, where it covers neither the content above and below, nor the handles, nor the pluses of
     // the places, which stand on the stone's middle; kept in the window.
     Rectangle {
         readonly property point at: overlay.shown
