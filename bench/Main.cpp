@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Frames.h"
+#include "Reopen.h"
 #include "Sync.h"
 #include "app/App.h"
 #include "builder/PartHandler.h"
@@ -77,6 +78,9 @@ constexpr Figure kThumbnail{"thumbnail_ms", 300, "ms", true};
 // that of 100; the worst frame while it runs, and the peak memory of the process meanwhile.
 /// Opening a list of 1,000 stones on the 3D screen: its items made and the frame stepped.
 constexpr Figure kLongList{"list_1000_open_ms", 100};
+/// A saved design with seven inscription texts opened from the menu, from the loader's start until the 3D scene shows
+/// the seven rendered again, the waits of the scene changes included, on the clock.
+constexpr Figure kReopen{"reopen_7_blocks_s", 6, "s", true};
 constexpr Figure kSyncCold{"sync_1000_cold_s", 6, "s", true};
 constexpr Figure kSyncWarm{"sync_1000_warm_s", 2, "s", true};
 constexpr Figure kSyncScaling{"sync_scaling_ratio", 11, "", true};
@@ -86,9 +90,9 @@ constexpr std::array kFigures{kRebuildGrave,     kMaterialChange,  kMaterialChan
                               kFrameLogic,       kOrbitFrameRatio, kOrbitFrame,
                               kPickToFrameRatio, kIdleFrames,      kIdleCpu,
                               kConfirmRender,    kKeystroke,       kProjection,
-                              kThumbnail,        kLongList,        kSyncCold,
-                              kSyncWarm,         kSyncScaling,     kSyncWorstFrame,
-                              kSyncPeak};
+                              kThumbnail,        kLongList,        kReopen,
+                              kSyncCold,         kSyncWarm,        kSyncScaling,
+                              kSyncWorstFrame,   kSyncPeak};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;
@@ -371,6 +375,7 @@ int Run(int argc, char** argv) {
     }
     // VELMORA_SYNC_ONLY=1 measures the synchronisation alone, which takes seconds rather than minutes.
     if (qEnvironmentVariableIsSet("VELMORA_SYNC_ONLY")) return Report(MeasureSync());
+    if (qEnvironmentVariableIsSet("VELMORA_REOPEN_ONLY")) return Report(MeasureReopen(app));
     const int grave = FullestDoubleGrave(app);
     if (grave < 0) {
         std::fputs("No double grave of the company takes a memorial, three adds, a paving and a bench.\n", stderr);
@@ -421,6 +426,7 @@ int Run(int argc, char** argv) {
     benchmark::Shutdown();
 
     app.Window().resize(1280, 800);
+    reporter.medians.merge(MeasureReopen(app));
     ShowFurnishedGrave(app, grave);
     reporter.medians.merge(MeasureFrames(app));
     reporter.medians.merge(MeasureRest(app));

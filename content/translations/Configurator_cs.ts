@@ -168,6 +168,14 @@
         <translation>Přidat</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>My designs</source>
+        <translation>Moje návrhy</translation>
+    </message>
+    <message>
         <source>Inquiry</source>
         <translation>Poptávka</translation>
     </message>

@@ -168,6 +168,14 @@
         <translation>Add</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>My designs</source>
+        <translation>My designs</translation>
+    </message>
+    <message>
         <source>Inquiry</source>
         <translation>Inquiry</translation>
     </message>

@@ -168,6 +168,14 @@
         <translation>Dodaj</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>My designs</source>
+        <translation>Moje projekty</translation>
+    </message>
+    <message>
         <source>Inquiry</source>
         <translation>Zapytanie</translation>
     </message>

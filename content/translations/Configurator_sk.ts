@@ -168,6 +168,14 @@
         <translation>Pridať</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>My designs</source>
+        <translation>Moje návrhy</translation>
+    </message>
+    <message>
         <source>Inquiry</source>
         <translation>Dopyt</translation>
     </message>

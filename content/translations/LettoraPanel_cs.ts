@@ -79,5 +79,21 @@
         <source>SavePreset</source>
         <translation>Uložit jako předvolbu</translation>
     </message>
+    <message>
+        <source>EqualSizes</source>
+        <translation>Stejné velikosti všech řádků</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere</source>
+        <translation>Ponechat panel na místě</translation>
+    </message>
+    <message>
+        <source>RestorePreparing</source>
+        <translation>Připravujeme vaše nápisy…</translation>
+    </message>
+    <message>
+        <source>RestoreDone</source>
+        <translation>Vaše nápisy jsou připravené</translation>
+    </message>
 </context>
 </TS>

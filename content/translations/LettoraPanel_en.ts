@@ -79,5 +79,21 @@
         <source>SavePreset</source>
         <translation>Save as preset</translation>
     </message>
+    <message>
+        <source>EqualSizes</source>
+        <translation>Equal sizes for all lines</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere</source>
+        <translation>Keep the panel where it is</translation>
+    </message>
+    <message>
+        <source>RestorePreparing</source>
+        <translation>Preparing your inscriptions…</translation>
+    </message>
+    <message>
+        <source>RestoreDone</source>
+        <translation>Your inscriptions are ready</translation>
+    </message>
 </context>
 </TS>

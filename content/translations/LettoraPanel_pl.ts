@@ -79,5 +79,21 @@
         <source>SavePreset</source>
         <translation>Zapisz jako szablon</translation>
     </message>
+    <message>
+        <source>EqualSizes</source>
+        <translation>Równe rozmiary wszystkich wierszy</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere</source>
+        <translation>Zostaw panel w tym miejscu</translation>
+    </message>
+    <message>
+        <source>RestorePreparing</source>
+        <translation>Przygotowujemy Twoje napisy…</translation>
+    </message>
+    <message>
+        <source>RestoreDone</source>
+        <translation>Twoje napisy są gotowe</translation>
+    </message>
 </context>
 </TS>

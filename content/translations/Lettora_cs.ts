@@ -189,11 +189,19 @@
     </message>
     <message>
         <source>Equal sizes</source>
-        <translation>Stejná velikost</translation>
+        <translation>Stejné velikosti</translation>
     </message>
     <message>
         <source>Capitals</source>
-        <translation>Velká písmena</translation>
+        <translation>Velká/malá</translation>
+    </message>
+    <message>
+        <source>Capitalised</source>
+        <translation>První velká</translation>
+    </message>
+    <message>
+        <source>All capitals</source>
+        <translation>Všechna velká</translation>
     </message>
     <message>
         <source>Done</source>

@@ -193,7 +193,15 @@
     </message>
     <message>
         <source>Capitals</source>
-        <translation>Capitals</translation>
+        <translation>Switch case</translation>
+    </message>
+    <message>
+        <source>Capitalised</source>
+        <translation>Capitalised</translation>
+    </message>
+    <message>
+        <source>All capitals</source>
+        <translation>All capitals</translation>
     </message>
     <message>
         <source>Done</source>

@@ -193,7 +193,15 @@
     </message>
     <message>
         <source>Capitals</source>
-        <translation>Wielkie litery</translation>
+        <translation>Duże/małe</translation>
+    </message>
+    <message>
+        <source>Capitalised</source>
+        <translation>Pierwsze wielkie</translation>
+    </message>
+    <message>
+        <source>All capitals</source>
+        <translation>Wszystkie wielkie</translation>
     </message>
     <message>
         <source>Done</source>

@@ -189,11 +189,19 @@
     </message>
     <message>
         <source>Equal sizes</source>
-        <translation>Rovnaká veľkosť</translation>
+        <translation>Rovnaké veľkosti</translation>
     </message>
     <message>
         <source>Capitals</source>
-        <translation>Veľké písmená</translation>
+        <translation>Veľké/malé</translation>
+    </message>
+    <message>
+        <source>Capitalised</source>
+        <translation>Prvé veľké</translation>
+    </message>
+    <message>
+        <source>All capitals</source>
+        <translation>Všetky veľké</translation>
     </message>
     <message>
         <source>Done</source>

@@ -31,5 +31,37 @@
         <source>Menu_Exit</source>
         <translation>Konec</translation>
     </message>
+    <message>
+        <source>Menu_SavedDesigns</source>
+        <translation>Uložené návrhy</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsTitle</source>
+        <translation>Uložené návrhy</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsClose</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsDelete</source>
+        <translation>Smazat návrh</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsEmpty</source>
+        <translation>Zatím tu nejsou žádné uložené návrhy. Návrh uložený na 3D obrazovce se zobrazí zde.</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsConfirmDelete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsKeep</source>
+        <translation>Ponechat</translation>
+    </message>
+    <message>
+        <source>Menu_BackToSignIn</source>
+        <translation>Zpět na přihlášení</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,37 @@
         <source>Menu_Exit</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Menu_SavedDesigns</source>
+        <translation>Saved designs</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsTitle</source>
+        <translation>Saved designs</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsDelete</source>
+        <translation>Delete design</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsEmpty</source>
+        <translation>No saved designs yet. A design saved on the 3D screen appears here.</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsConfirmDelete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsKeep</source>
+        <translation>Keep it</translation>
+    </message>
+    <message>
+        <source>Menu_BackToSignIn</source>
+        <translation>Back to sign-in</translation>
+    </message>
 </context>
 </TS>

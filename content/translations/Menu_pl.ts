@@ -31,5 +31,37 @@
         <source>Menu_Exit</source>
         <translation>Zakończ</translation>
     </message>
+    <message>
+        <source>Menu_SavedDesigns</source>
+        <translation>Zapisane projekty</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsTitle</source>
+        <translation>Zapisane projekty</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsClose</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsDelete</source>
+        <translation>Usuń projekt</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsEmpty</source>
+        <translation>Nie ma jeszcze zapisanych projektów. Projekt zapisany na ekranie 3D pojawi się tutaj.</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsConfirmDelete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsKeep</source>
+        <translation>Zachowaj</translation>
+    </message>
+    <message>
+        <source>Menu_BackToSignIn</source>
+        <translation>Wróć do logowania</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,37 @@
         <source>Menu_Exit</source>
         <translation>Koniec</translation>
     </message>
+    <message>
+        <source>Menu_SavedDesigns</source>
+        <translation>Uložené návrhy</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsTitle</source>
+        <translation>Uložené návrhy</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsClose</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsDelete</source>
+        <translation>Vymazať návrh</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsEmpty</source>
+        <translation>Zatiaľ tu nie sú žiadne uložené návrhy. Návrh uložený na 3D obrazovke sa zobrazí tu.</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsConfirmDelete</source>
+        <translation>Vymazať</translation>
+    </message>
+    <message>
+        <source>Menu_SavedDesignsKeep</source>
+        <translation>Ponechať</translation>
+    </message>
+    <message>
+        <source>Menu_BackToSignIn</source>
+        <translation>Späť na prihlásenie</translation>
+    </message>
 </context>
 </TS>

@@ -35,7 +35,6 @@ public:
 
     /// Remembers the configuration for token refreshes; a missing one is refused with a warning.
     void ConfigureBackend(BackendConfigPtr config);
-    const BackendConfigPtr& BackendConfiguration() const { return backendConfig_; }
 
     /// Tokens and, when the answer has one, the user; both persisted. A missing answer is refused with a warning.
     void SetAuth(const BackendAuthClient::AuthResponse* auth);

@@ -116,9 +116,13 @@ void App::OpenWindow(QSize size) {
     input_.emplace(*window_, runtime_.input);
     Device::SetScreenReader([window = QPointer(window_)] { return window ? window->grabWindow() : QImage(); });
 
-    const auto resized = [this] { runtime_.screenSize = {window_->width(), window_->height()}; };
+    const auto resized = [this] {
+        runtime_.screenSize = {window_->width(), window_->height()};
+        runtime_.screenPixelRatio = static_cast<float>(window_->effectiveDevicePixelRatio());
+    };
     connect(window_, &QWindow::widthChanged, this, resized);
     connect(window_, &QWindow::heightChanged, this, resized);
+    connect(window_, &QWindow::screenChanged, this, resized);
     resized();
     RuntimeScreenshot::grabWindow = [this] { return window_->grabWindow(); };
 }

@@ -173,7 +173,8 @@ void Builder::moveToPosition(int position) {
     if (position != 0) {
         const BoxCollider* size = _memorial ? FindTaggedBox(*_memorial, Tags::kMemorialSize) : nullptr;
         if (!size && !dummyPin) return;
-        goal = self.Parent()->InverseTransformPoint(size ? size->WorldBounds().center : dummyPin->Position());
+        const Vec3 world = size ? size->WorldBounds().center : dummyPin->Position();
+        goal = self.Parent() ? self.Parent()->InverseTransformPoint(world) : world;
     }
     Tween::To(
         self, [&self] { return self.LocalPosition(); }, [&self](Vec3 value) { self.SetLocalPosition(value); }, goal,

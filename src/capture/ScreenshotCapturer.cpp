@@ -24,7 +24,7 @@ QByteArray Jpeg(const QImage& image, int quality) {
 }
 
 QSize ScreenPixels() {
-    const Vec2 size = Runtime::Get().screenSize;
+    const Vec2 size = Runtime::Get().ScreenPixels();
     return {std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y))};
 }
 

@@ -68,15 +68,16 @@ Routine ScreenshotFromMainCamera::Capture(Ref<Camera> camera) {
         co_return;
     }
     constexpr int kLargestTexture = 8192;
-    const Vec2 screen = Runtime::Get().screenSize;
+    const Vec2 screen = Runtime::Get().ScreenPixels();
     const int m = SafeResolutionMultiplier(resolutionMultiplier, screen, kLargestTexture);
     const QSize size(static_cast<int>(screen.x) * m, static_cast<int>(screen.y) * m);
     QByteArray bytes;
-    if (!Log::Guarded([&] {
-            const QImage picture = CaptureView().Render(*camera, size);
-            if (picture.isNull()) throw std::runtime_error("the view gave no picture");
-            bytes = Png(picture.convertToFormat(QImage::Format_RGB888));
-        })) {
+    try {
+        const QImage picture = CaptureView().Render(*camera, size);
+        if (picture.isNull()) throw std::runtime_error("the view gave no picture");
+        bytes = Png(picture.convertToFormat(QImage::Format_RGB888));
+    } catch (const std::exception& error) {
+        Log::Error("Screenshot capture failed:\n" + QString::fromUtf8(error.what()));
         _isCapturing = false;
         co_return;
     }

@@ -5,7 +5,8 @@
 namespace velmora {
 
 /// The small handle beside a list that can scroll. It springs along with the list's scrolling and, once the list
-/// rests, glides back. QML draws it centred in its area, moved down by `offset`. All times are real time.
+/// rests, glides back. QML draws it centred in its area, moved up by `offset`, the way the content moves. All times
+/// are real time.
 class ScrollHintHandle : public Control {
     Q_OBJECT
     Q_PROPERTY(float offset READ Offset NOTIFY Changed)

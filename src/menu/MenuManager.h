@@ -81,9 +81,6 @@ protected:
 
 private:
     Routine MenuInitSequence(bool forceCatalogSync, bool initialEntry);
-    Routine RefreshAccess(bool isStandalone);
-    Routine SyncCatalog(bool forceCatalogSync, bool& modelCatalogFailed, bool& modelRemoteRefreshAttempted,
-                        bool refreshSucceeded);
     void EnterType(int kind);
     void Refuse(int kind, const QString& key);
     void LoadSceneCovered(const QString& scene);

@@ -1,12 +1,16 @@
 #include <QDir>
+#include <QTest>
 
 #include "builder/Builder.h"
+#include "inscription/editor/LettoraFieldData.h"
 #include "platform/Lists.h"
 #include "platform/ar/SimulatedRoom.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Widgets.h"
+#include "support/Composer.h"
 #include "support/Designs.h"
+#include "support/Engraving.h"
 #include "support/Journey.h"
 
 namespace velmora {
@@ -45,17 +49,51 @@ bool WhollyShown(Journey& journey) {
     return true;
 }
 
+/// The pins of the design in the room whose cut content shows.
+std::vector<const LettoraPin*> ShownPins() {
+    std::vector<const LettoraPin*> shown;
+    for (const LettoraPin* pin : Placement().GetAllInChildren<LettoraPin>())
+        if (Shown(*pin)) shown.push_back(pin);
+    return shown;
+}
+
 void PlaceMoveTurnPhotograph(Journey& journey) {
     EnterDesign(journey.Company(), kSingleGrave);
     Furnish(1);
     journey.Wait(1);
+    // A name is cut in the stone first; the room shows it as the 3D screen does.
+    EnterEngraving(journey);
+    ComposeOnName(journey, [&journey] {
+        Composer composer(journey);
+        composer.DragIn("Name", composer.OnCanvas(0.5, 0.5));
+        composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Anna Nováková"));
+        composer.Deselect();
+    });
+    if (testing::Test::HasFatalFailure()) return;
+    LeaveEngraving(journey);
     EnterAR(journey);
+    const auto pins = ShownPins();
+    ASSERT_EQ(pins.size(), 1u) << "the name stands on the stone in the room";
+    EXPECT_EQ(pins.front()->pinId, "lettora-0");
+    const Renderer* plane = pins.front()->UniversalPlaneRenderer();
+    ASSERT_TRUE(plane && plane->SharedMaterial()) << "with the rendered lettering";
     ASSERT_TRUE(Placement().IsActiveSelf()) << "the design stands on the floor under the middle of the screen";
     EXPECT_NEAR(Placement().Position().y, 0, 1e-4);
     EXPECT_NEAR(Lift().LocalPosition().y, 0.2f, 1e-4) << "it hovers until it is put down";
     EXPECT_FALSE(Exposed<Object>("infoText")->IsActiveSelf());
     EXPECT_NEAR(Turn(ToEuler(Camera::Main()->Owner().Rotation()).y + 180, Yaw()), 0, 0.01f) << "it faces the viewer";
     journey.Shot("placed");
+    // Where the buttons have no captions, the pointer resting on one names it.
+    if (journey.Window().width() < kTablet.width()) {
+        journey.MoveTo(journey.Locate("arPhoto"));
+        QTest::qWait(700);
+        journey.Settle();
+        const QQuickItem* tip = journey.Find("hoverTip");
+        ASSERT_TRUE(tip) << "a tooltip shows";
+        EXPECT_FALSE(tip->property("text").toString().isEmpty());
+        journey.Shot("tooltip");
+        journey.MoveTo({2, journey.Window().height() / 2});
+    }
 
     // The camera looks away: the design stays where it stood.
     const Vec3 placed = Placement().Position();

@@ -271,6 +271,28 @@ void ShowHints(Journey& journey) {
     journey.Shot("hints");
 }
 
+/// A column of categories that holds more than fits shows a hint beside it, which springs along when the column
+/// scrolls and then comes back to rest; a column that fits shows none.
+void SeeTheCategoriesScroll(Journey& journey) {
+    journey.Settle();
+    QQuickItem* column = journey.Find("categoryColumn");
+    ASSERT_TRUE(column);
+    const bool overflows = column->property("contentHeight").toDouble() > column->height() + 10;
+    QQuickItem* hint = journey.Find("categoryScrollHint");
+    ASSERT_EQ(hint != nullptr, overflows) << "the hint shows exactly when the column scrolls";
+    if (!hint) return;
+
+    const double rest = hint->y();
+    const double room = column->property("contentHeight").toDouble() - column->height();
+    column->setProperty("contentY", std::min(room, 120.0));
+    journey.Wait(0.1f);
+    EXPECT_LT(hint->y(), rest - 2) << "the hint moves up with the categories";
+    journey.Wait(3);
+    EXPECT_NEAR(hint->y(), rest, 0.5) << "and comes back once they rest";
+    column->setProperty("contentY", 0);
+    journey.Wait(3);
+}
+
 /// No text on the screen is cut off, and the two bars along the top keep apart, in every language.
 void ReadEveryLanguage(Journey& journey) {
     const auto truncated = [&] {
@@ -302,6 +324,7 @@ void ReadEveryLanguage(Journey& journey) {
 void ComposeGrave(Journey& journey, int kind) {
     OpenDesign(journey, kind);
     journey.Shot("opened");
+    SeeTheCategoriesScroll(journey);
     PickParts(journey);
     ChangeStones(journey);
     SwitchParts(journey);

@@ -5,6 +5,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/ScreenAnchor.h"
 #include "support/Composer.h"
 #include "support/Engraving.h"
 #include "support/Journey.h"
@@ -19,13 +20,6 @@ LettoraPlacementManager& Mode() { return *LettoraPlacementManager::Instance; }
 
 CompanyLettoraDescriptionSO& Catalog(Journey& journey) {
     return *journey.GetApp().SelectedCompany()->CurrentLettoraDescription();
-}
-
-/// Where the shown memorial stands in the list.
-int ShownMemorial() {
-    const auto& list = Builder::Instance->MemorialList();
-    const auto found = std::ranges::find(list, Builder::currentMemorialDescription);
-    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 /// The memorial as the 3D screen shows it now; the screen is made anew when it comes back from the editor.
@@ -78,15 +72,6 @@ void ExpectCleanlyCut(Journey& journey, const LettoraPin& pin, const Object& mem
     EXPECT_LT(moved, 1e-5f) << id << " moves while nothing is done";
 }
 
-/// The middle of a pin's content on the window, and a point at a fraction of its half size towards a corner.
-QPoint OnContent(Journey& journey, const LettoraPin& pin, Vec2 towards = {0, 0}) {
-    const Object& plane = *pin.universalPlanePrefab;
-    const BoxCollider* box = pin.UniversalPlaneCollider();
-    const Vec3 centre = box ? box->center : kZero;
-    const Vec3 half = box ? box->size * 0.5f : Vec3(0.15f);
-    return journey.OnScreen(plane.TransformPoint(centre + Vec3(half.x * towards.x, half.y * towards.y, 0)));
-}
-
 /// Moves the selected content by a drag from its middle, then makes it larger by a drag from its upper right corner.
 void MoveAndScale(Journey& journey, LettoraPin& pin, QPoint by, double outwards = 40) {
     ASSERT_EQ(Mode().ActivePin(), &pin) << pin.pinId.toStdString() << " is selected";
@@ -109,20 +94,6 @@ void MoveAndScale(Journey& journey, LettoraPin& pin, QPoint by, double outwards 
     EXPECT_NE(pin.universalPlanePrefab->LocalScale().x, scale) << pin.pinId.toStdString() << " changes size";
     const Vec3 after = pin.universalPlanePrefab->LocalScale();
     EXPECT_TRUE(after.x == after.y && after.y == after.z) << "the scale stays uniform";
-}
-
-/// Another memorial from the list that a tap on the memorial opens.
-void ChooseMemorial(Journey& journey, int index) {
-    Object& memorial = *Builder::Instance->_memorial;
-    const BoxCollider* box = FindTaggedBox(memorial, "MemorialSize");
-    const Vec3 middle = box ? memorial.TransformPoint(box->center) : memorial.Position() + Vec3(0, 0.4f, 0);
-    journey.Tap(journey.OnScreen(middle));
-    journey.Wait(0.5f);
-    journey.Tap(QString("item%1").arg(index));
-    journey.Wait(1.5f);
-    journey.Tap("listClose");
-    journey.Wait(1);
-    ASSERT_EQ(ShownMemorial(), index);
 }
 
 /// Looks at a pin's content from close by, straight on and then from the side.
@@ -173,22 +144,18 @@ void Engrave(QSize size) {
         LettoraPin* text = PinOf(Type::Text, "lettora-0");
         ASSERT_TRUE(text) << "every memorial has a place for a name";
         if (first) {
-            ASSERT_FALSE(Shown(*text));
-            journey.Tap(PlusOf(*text));
-            journey.Wait(1.5f);
-            ASSERT_EQ(journey.GetApp().GetRuntime().ActiveScene().Name(), journey.Company().scene_Lettora);
-            Composer composer(journey);
-            composer.DragIn("Name", composer.OnCanvas(0.5, 0.5));
-            composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Ľudmila Šťastná"));
-            composer.DragIn("Dates", composer.OnCanvas(0.5, 0.9));
-            LettoraFieldData& dates = composer.Last();
-            ASSERT_TRUE(dates.IsDateLine());
-            composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
-            composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
-            composer.Deselect();
-            journey.Tap("confirmButton");
-            journey.Wait(2.5f);
-            ASSERT_EQ(journey.GetApp().GetRuntime().ActiveScene().Name(), journey.Company().scene_3D);
+            ComposeOnName(journey, [&journey] {
+                Composer composer(journey);
+                composer.DragIn("Name", composer.OnCanvas(0.5, 0.5));
+                composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Ľudmila Šťastná"));
+                composer.DragIn("Dates", composer.OnCanvas(0.5, 0.9));
+                LettoraFieldData& dates = composer.Last();
+                ASSERT_TRUE(dates.IsDateLine());
+                composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
+                composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
+                composer.Deselect();
+            });
+            if (testing::Test::HasFatalFailure()) return;
             text = PinOf(Type::Text, "lettora-0");
             ASSERT_TRUE(text && Mode().ActivePin() == text) << "the name comes back selected";
             // Gold, the first of the engraving colours.
@@ -210,15 +177,7 @@ void Engrave(QSize size) {
         journey.Shot(QString(round.name) + "-name");
 
         if (LettoraPin* ornament = PinOf(Type::Ornament)) {
-            if (!Shown(*ornament)) {
-                ShowPlaces(journey, true);
-                journey.Tap(PlusOf(*ornament));
-                journey.Wait(0.3f);
-                if (journey.Find("pinOrnament")) journey.Tap("pinOrnament");
-                journey.Wait(0.3f);
-                journey.Tap("engravingItem3");
-                journey.Wait(0.5f);
-            }
+            if (!Shown(*ornament)) AddOrnament(journey, 3);
             ASSERT_TRUE(Shown(*ornament)) << "the ornament shows on the stone";
             ShowPlaces(journey, false);
             journey.Tap(OnContent(journey, *ornament));
@@ -228,13 +187,7 @@ void Engrave(QSize size) {
             journey.Shot(QString(round.name) + "-ornament");
         }
         if (LettoraPin* frame = PinOf(Type::PhotoFrame)) {
-            if (!Shown(*frame)) {
-                ShowPlaces(journey, true);
-                journey.Tap(PlusOf(*frame));
-                journey.Wait(0.3f);
-                journey.Tap("engravingItem0");
-                journey.Wait(0.5f);
-            }
+            if (!Shown(*frame)) AddFrame(journey, 0);
             ASSERT_TRUE(Shown(*frame)) << "the photo frame shows on the stone";
             ShowPlaces(journey, false);
             journey.Tap(OnContent(journey, *frame));

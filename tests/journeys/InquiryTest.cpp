@@ -4,8 +4,11 @@
 
 #include "builder/Builder.h"
 #include "capture/MailSender.h"
+#include "inscription/editor/LettoraFieldData.h"
 #include "inscription/state/LettoraCache.h"
+#include "support/Composer.h"
 #include "support/Designs.h"
+#include "support/Engraving.h"
 #include "support/Journey.h"
 #include "support/LocalBackend.h"
 
@@ -49,34 +52,48 @@ Written ReadMail(const QString& folder) {
     return written;
 }
 
-/// A verse over two lines, the dates and the name on the memorial, an ornament and a photo frame beside them.
-void Inscribe(CompanyLettoraDescriptionSO& catalog) {
-    using Snapshot = LettoraSnapshotSystem;
-    auto& text = catalog.SetActiveBlock("lettora-0");
-    text.savedFont = catalog.LettoraFonts.at(0).fontAsset;
-    text.engravingCharacterCount = 39;
-    Snapshot name{.eFieldType = Snapshot::FieldType::Name, .eFieldText = "Anna Nováková"};
-    name.eFontBold = true;
-    Snapshot dates{.eFieldType = Snapshot::FieldType::DateLine, .eDate1 = "1950", .eDate2 = "2020"};
-    dates.eHasDateLineVisibility = true;
-    Snapshot verse{.eFieldType = Snapshot::FieldType::Name, .eFieldText = "Rest in<br>peace"};
-    verse.eFontItalic = true;
-    text.snapshots = {name, dates, verse};
-    catalog.SetActiveBlock("ornament-0");
-    catalog.SetActiveBlock("photoframe-0");
-    LettoraCache::actualOrnamentIndex = {0, 0, 0};
-    LettoraCache::actualPhotoframeIndex = {0, 0, 0};
+/// On the stone, through the editor: the name in bold, the dates, and a verse over two lines, which is italic; beside
+/// them the first ornament and the first photo frame.
+void Engrave(Journey& journey) {
+    EnterEngraving(journey);
+    ComposeOnName(journey, [&journey] {
+        Composer composer(journey);
+        composer.DragIn("Name", composer.OnCanvas(0.5, 0.5));
+        composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Anna Nováková"));
+        composer.Deselect();
+        journey.Tap(composer.OnField(composer.Last().Owner()));
+        journey.Tap("bold");
+        journey.Wait(1);
+        composer.DragIn("Dates", composer.OnCanvas(0.5, 0.9));
+        LettoraFieldData& dates = composer.Last();
+        ASSERT_TRUE(dates.IsDateLine());
+        composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
+        composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
+        composer.DragIn("Verse", composer.OnCanvas(0.5, 0.97));
+        composer.TypeInto(composer.Last().Owner(), "Rest in", false);
+        journey.Key(Qt::Key_Return);
+        journey.Type("peace");
+        composer.Deselect();
+        ASSERT_EQ(composer.Lines().size(), 3u);
+        ASSERT_TRUE(composer.Last().italic);
+    });
+    if (testing::Test::HasFatalFailure()) return;
+    AddOrnament(journey, 0);
+    AddFrame(journey, 0);
+    LeaveEngraving(journey);
 }
 
 class Inquiry : public testing::TestWithParam<QSize> {};
 
 TEST_P(Inquiry, ACustomerSendsTheDesignToTheMasonAndSeesWhetherItWentOut) {
     LocalBackend backend;
-    Journey journey("inquiry", GetParam(), QString("%1x%2_").arg(GetParam().width()).arg(GetParam().height()));
+    Journey journey("inquiry", GetParam());
     journey.Wait(1);
+    // The flat memorial, which has places for an ornament and a photo frame.
+    if (ShownMemorial() != 1) ChooseMemorial(journey, 1);
     Furnish(2);
-    auto& catalog = *journey.GetApp().SelectedCompany()->CurrentLettoraDescription();
-    Inscribe(catalog);
+    Engrave(journey);
+    if (HasFatalFailure()) return;
     Mail().mailRelayUrl = backend.BaseUrl() + "/mail/send";
     journey.Company().HttpPostUrl = backend.BaseUrl() + "/inquiries";
     journey.Settle();
@@ -107,20 +124,61 @@ TEST_P(Inquiry, ACustomerSendsTheDesignToTheMasonAndSeesWhetherItWentOut) {
     journey.Shot("sent");
 
     const Written mail = ReadMail(backend.DataFolder() + "/mail");
-    const QString& grave = Builder::currentGraveDescription->Name;
-    EXPECT_TRUE(
-        mail.body.startsWith("Hello,\nhere is the monument I have designed.\n\nName: Jana Nováková\n"
-                             "Phone: +421 900 123 456\nE-mail: jana@example.com\n\nConfiguration\n"
-                             "--------------------\nSingle grave\nGrave: " +
-                             grave + "\n"))
-        << mail.body.toStdString();
-    EXPECT_TRUE(
-        mail.body.contains("\n\nAnna Nováková [Bold]\n✶1950 +2020\nRest in\npeace [Italic]\n\n"
-                           "Characters: 39\n--------------------\n"))
-        << mail.body.toStdString();
-    EXPECT_TRUE(mail.body.endsWith("--------------------\nNote: Please call in the morning.\n"));
+    // What the mason reads, line by line: the customer, the parts, the inscription as it is cut, the stones.
+    EXPECT_EQ(mail.body, QString::fromUtf8("Hello,\n"
+                                           "here is the monument I have designed.\n"
+                                           "\n"
+                                           "Name: Jana Nováková\n"
+                                           "Phone: +421 900 123 456\n"
+                                           "E-mail: jana@example.com\n"
+                                           "\n"
+                                           "Configuration\n"
+                                           "--------------------\n"
+                                           "Single grave\n"
+                                           "Grave: Avon\n"
+                                           "Memorial: Brocken\n"
+                                           "--------------------\n"
+                                           "Name: TeX Gyre Pagella\n"
+                                           "Lettering colour: Gold\n"
+                                           "\n"
+                                           "Anna Nováková [Bold]\n"
+                                           "✶12.03.1941 +29.02.2024\n"
+                                           "Rest in\n"
+                                           "peace [Italic]\n"
+                                           "\n"
+                                           "Characters: 41\n"
+                                           "--------------------\n"
+                                           "Ornament: Cross\n"
+                                           "Lettering colour: Gold\n"
+                                           "--------------------\n"
+                                           "Photo: Oval frame: 9 × 12 cm\n"
+                                           "Frame material: Bronze\n"
+                                           "--------------------\n"
+                                           "Cover: Dark grey granite\n"
+                                           "Cover edge: Dark grey granite\n"
+                                           "Memorial stone: Black granite\n"
+                                           "Border: Dark grey granite\n"
+                                           "Plinth: Dark grey granite\n"
+                                           "Paving stone: Grey paving\n"
+                                           "Accessory stone: Dark grey granite\n"
+                                           "Accessory metal: Bronze\n"
+                                           "Left accessory: Iseo\n"
+                                           "Right accessory: Lugano\n"
+                                           "Centre accessory: Bled\n"
+                                           "Paving: 30 / 90 cm\n"
+                                           "Bench: Vosges\n"
+                                           "--------------------\n"
+                                           "Note: Please call in the morning.\n"));
     ASSERT_EQ(mail.pictures.size(), 2u);
-    for (const QImage& picture : mail.pictures) EXPECT_EQ(picture.size(), GetParam());
+    for (size_t index = 0; index < mail.pictures.size(); ++index) {
+        const QImage& picture = mail.pictures[index];
+        EXPECT_EQ(picture.size(), GetParam());
+        // Kept beside the shots, to be looked at.
+        picture.save(QString(VELMORA_BUILD_DIR "/shots/inquiry/%1x%2-mail-%3.png")
+                         .arg(GetParam().width())
+                         .arg(GetParam().height())
+                         .arg(index));
+    }
 
     // The form closes after the result; the next try goes to a relay that is down and keeps what was typed.
     journey.Wait(3);
@@ -139,6 +197,19 @@ TEST_P(Inquiry, ACustomerSendsTheDesignToTheMasonAndSeesWhetherItWentOut) {
     journey.Tap("inquiry");
     EXPECT_EQ(Mail()._inputName->Text(), "Jana Nováková");
     EXPECT_EQ(Mail()._inputNote->Text(), "Please call in the morning.");
+
+    // A company without an address at the chosen place sends nothing, and says so.
+    Mail().mailRelayUrl = backend.BaseUrl() + "/mail/send";
+    journey.Company().Email.clear();
+    backend.ForgetRequests();
+    journey.Tap("inquirySend");
+    WaitFor(journey, [] { return Shown("inquiryNotSent"); });
+    ASSERT_TRUE(Shown("inquiryNotSent"));
+    EXPECT_TRUE(backend.Requests().empty()) << "nothing is posted";
+    journey.log.lines.removeIf([](const QString& line) { return line.contains("no recipient address"); });
+    journey.Wait(3);
+    journey.Tap("inquiry");
+    EXPECT_EQ(Mail()._inputName->Text(), "Jana Nováková");
     journey.Tap("inquiryCancel");
 }
 

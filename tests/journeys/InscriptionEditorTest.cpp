@@ -1,9 +1,11 @@
 #include <QDir>
 
+#include "inscription/editor/LettoraEditPanel.h"
 #include "inscription/editor/LettoraFieldData.h"
 #include "inscription/editor/LettoraUIManager.h"
 #include "inscription/render/LettoraRenderManager.h"
 #include "platform/assets/Texture.h"
+#include "platform/locale/Localization.h"
 #include "support/Composer.h"
 #include "support/Journey.h"
 
@@ -136,6 +138,108 @@ void Compose(QSize size) {
 TEST(InscriptionEditor, ComposesNamesDatesAndAVerseAndConfirmsThemOnATablet) { Compose(kTablet); }
 
 TEST(InscriptionEditor, ComposesTheSameOnAPhoneHeldSideways) { Compose(kPhone); }
+
+/// The case buttons beside the case toggle, the equal sizes of a date line's panel and the pin that keeps the panel
+/// where it stands, each through the pointer, with what it does to the lines.
+void ReachTheLayoutOperations(QSize size) {
+    Journey journey("inscription_controls", size);
+    journey.GetApp().SelectedCompany()->CurrentLettoraDescription()->SetActiveBlock("lettora-0");
+    journey.GetApp().GetRuntime().LoadSceneNow(journey.Company().scene_Lettora);
+    journey.Wait(1);
+    const auto usable = [&](const char* name) {
+        const QQuickItem* item = journey.Find(name);
+        return item && item->isEnabled();
+    };
+    Composer composer(journey);
+    EXPECT_FALSE(usable("capitalizeAllNamesButton"));
+    EXPECT_FALSE(usable("uppercaseAllNamesButton"));
+
+    composer.DragIn("Name", composer.OnCanvas(0.5, 0.8));
+    LettoraFieldData& first = composer.Last();
+    composer.TypeInto(first.Owner(), "anna novak");
+    composer.DragIn("Name", composer.OnCanvas(0.5, 0.9));
+    LettoraFieldData& second = composer.Last();
+    composer.TypeInto(second.Owner(), "PETER");
+    composer.Deselect();
+    EXPECT_TRUE(usable("capitalizeAllNamesButton"));
+    EXPECT_TRUE(usable("uppercaseAllNamesButton"));
+
+    journey.Tap("uppercaseAllNamesButton");
+    EXPECT_EQ(first.input->Text(), "ANNA NOVAK");
+    EXPECT_EQ(second.input->Text(), "PETER");
+    journey.Tap("capitalizeAllNamesButton");
+    EXPECT_EQ(first.input->Text(), "Anna Novak");
+    EXPECT_EQ(second.input->Text(), "Peter");
+    EXPECT_EQ(first.rawText, "Anna Novak");
+    // The names are mixed now, so the toggle beside them gives capitals again.
+    journey.Tap("toggleAllNamesCaseButton");
+    EXPECT_EQ(first.input->Text(), "ANNA NOVAK");
+    journey.Shot("case");
+
+    // The bar with its captions keeps clear of the confirm in every language.
+    for (const char* code : {"sk", "cs", "pl", "en"}) {
+        ASSERT_TRUE(Localization::SelectLocale(code));
+        journey.Settle();
+        const QQuickItem* bar = journey.Find("layoutActions");
+        const QQuickItem* confirm = journey.Find("confirmButton");
+        ASSERT_TRUE(bar && confirm);
+        EXPECT_LE(bar->mapToScene(QPointF(bar->width(), 0)).x(), confirm->parentItem()->mapToScene(QPointF()).x())
+            << code;
+        journey.Shot(QString("bar-") + code);
+    }
+
+    // Two date lines, the second made taller from its panel, which then gives all lines equal sizes.
+    composer.DragIn("Dates", composer.OnCanvas(0.5, 0.95));
+    LettoraFieldData& early = composer.Last();
+    composer.DragIn("Dates", composer.OnCanvas(0.5, 0.97));
+    LettoraFieldData& late = composer.Last();
+    ASSERT_TRUE(early.IsDateLine() && late.IsDateLine());
+    const auto selectLine = [&](const LettoraFieldData& line) {
+        composer.Deselect();
+        // Beside the dates, where the line itself is chosen rather than one of its dates.
+        QPoint at = composer.OnField(line.Owner());
+        at.setX(composer.OnCanvas(0.04, 0).x());
+        journey.Tap(at);
+        journey.Wait(1);
+        journey.Settle();
+    };
+    selectLine(late);
+    ASSERT_EQ(journey.GetApp().GetRuntime().ActiveScene().Root().GetInChildren<LettoraEditPanel>()->Mode(),
+              LettoraEditPanel::LettoraMode::DatelineEdit);
+    composer.Slide("sizeSlider", 0.1, 0.5);
+    ASSERT_GT(late.spacerHeight, early.spacerHeight);
+    EXPECT_TRUE(usable("syncAllDateLineSizes"));
+    journey.Shot("dates-panel");
+    journey.Tap("syncAllDateLineSizes");
+    EXPECT_EQ(early.spacerHeight, late.spacerHeight);
+    EXPECT_EQ(first.fontSize, second.fontSize);
+
+    // Pinned, the panel stays where it stood for the dates while the first name is chosen; unpinned it follows.
+    QQuickItem* panel = journey.Find("lettoraEditPanel");
+    ASSERT_TRUE(panel);
+    const QPointF pinned = panel->position();
+    journey.Tap("flipLock");
+    EXPECT_TRUE(journey.Find("flipLock")->property("chosen").toBool());
+    journey.Tap(composer.OnField(first.Owner()));
+    journey.Wait(1);
+    journey.Settle();
+    ASSERT_EQ(LettoraUIManager::Current()->ActiveField(), &first.Owner());
+    EXPECT_EQ(panel->position(), pinned);
+    journey.Shot("pinned");
+    journey.Tap("flipLock");
+    EXPECT_FALSE(journey.Find("flipLock")->property("chosen").toBool());
+    composer.Deselect();
+    journey.Tap(composer.OnField(first.Owner()));
+    journey.Wait(1);
+    journey.Settle();
+    EXPECT_NE(panel->position(), pinned);
+}
+
+TEST(InscriptionEditor, ReachesTheCaseButtonsTheEqualSizesOfADateLineAndThePinOnATablet) {
+    ReachTheLayoutOperations(kTablet);
+}
+
+TEST(InscriptionEditor, ReachesTheSameOnAPhoneHeldSideways) { ReachTheLayoutOperations(kPhone); }
 
 }  // namespace
 }  // namespace velmora

@@ -24,8 +24,6 @@
 namespace velmora {
 namespace {
 
-using Type = LettoraPin::PinContentType;
-
 inline constexpr QSize kDesktop{1920, 1080};
 
 OrbitCamera& Orbit() { return *Camera::Main()->Owner().Get<OrbitCamera>(); }
@@ -130,29 +128,21 @@ public:
     void Inscription() {
         EnterEngraving(journey_);
         Look("engraving");
-        LettoraPin* text = PinOf(Type::Text, "lettora-0");
-        ASSERT_TRUE(text) << "the memorial has a place for a name";
-        journey_.Tap(PlusOf(*text));
-        journey_.Wait(1.5f);
-        ASSERT_EQ(Runtime::Get().ActiveScene().Name(), journey_.Company().scene_Lettora);
-        Look("editor");
-
-        Composer composer(journey_);
-        composer.DragIn(Localization::Lookup("Lettora", "Field_Name"), composer.OnCanvas(0.5, 0.4));
-        composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Ľudmila Šťastná"));
-        composer.DragIn(Localization::Lookup("Lettora", "Field_DateLine"), composer.OnCanvas(0.5, 0.8));
-        LettoraFieldData& dates = composer.Last();
-        ASSERT_TRUE(dates.IsDateLine());
-        composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
-        composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
-        journey_.Tap(composer.OnField(composer.Lines().front()->Owner()));
-        Look("edit-panel");
-        composer.Deselect();
-        Look("composed");
-
-        journey_.Tap("confirmButton");
-        journey_.Wait(2.5f);
-        ASSERT_EQ(Runtime::Get().ActiveScene().Name(), journey_.Company().scene_3D);
+        ComposeOnName(journey_, [this] {
+            Look("editor");
+            Composer composer(journey_);
+            composer.DragIn(Localization::Lookup("Lettora", "Field_Name"), composer.OnCanvas(0.5, 0.4));
+            composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Ľudmila Šťastná"));
+            composer.DragIn(Localization::Lookup("Lettora", "Field_DateLine"), composer.OnCanvas(0.5, 0.8));
+            LettoraFieldData& dates = composer.Last();
+            ASSERT_TRUE(dates.IsDateLine());
+            composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
+            composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
+            journey_.Tap(composer.OnField(composer.Lines().front()->Owner()));
+            Look("edit-panel");
+            composer.Deselect();
+            Look("composed");
+        });
         Look("inscribed");
         // Gold, the first of the engraving colours.
         journey_.Tap("engravingItem0");
@@ -161,33 +151,12 @@ public:
     }
 
     void Ornament() {
-        ShowPlaces(journey_, true);
-        LettoraPin* ornament = PinOf(Type::Ornament);
-        ASSERT_TRUE(ornament) << "the memorial has a place for an ornament";
-        journey_.Tap(PlusOf(*ornament));
-        journey_.Wait(0.3f);
-        if (journey_.Find("pinOrnament")) {
-            Look("place-menu");
-            journey_.Tap("pinOrnament");
-            journey_.Wait(0.3f);
-        }
-        Look("ornaments");
-        journey_.Tap("engravingItem3");
-        journey_.Wait(0.5f);
-        EXPECT_TRUE(Shown(*ornament)) << "the ornament shows on the stone";
+        AddOrnament(journey_, 3, [this](const QString& step) { Look(step); });
         Look("ornament-placed");
     }
 
     void Frame() {
-        ShowPlaces(journey_, true);
-        LettoraPin* frame = PinOf(Type::PhotoFrame);
-        ASSERT_TRUE(frame) << "the memorial has a place for a photo frame";
-        journey_.Tap(PlusOf(*frame));
-        journey_.Wait(0.3f);
-        Look("frames");
-        journey_.Tap("engravingItem0");
-        journey_.Wait(0.5f);
-        EXPECT_TRUE(Shown(*frame)) << "the photo frame shows on the stone";
+        AddFrame(journey_, 0, [this](const QString& step) { Look(step); });
         Look("frame-placed");
         LeaveEngraving(journey_);
         Look("finished");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "menu/FakeContent.h"
+#include "menu/RemoteContentSmokeTest.h"
+#include "platform/assets/ModelTemplate.h"
 
 namespace velmora {
 namespace {
@@ -93,6 +95,24 @@ TEST_F(LettoraCatalogTest, TheProbeLoadsEachPickOnceAndKeepsNothing) {
     EXPECT_TRUE(log.Has("WRONG TYPE VLSG_Avon2: expected MaterialDescriptionSO, received GraveDescriptionSO"));
     EXPECT_EQ(content->live, 0);
     EXPECT_TRUE(Company().GraveSingle().empty());
+}
+
+TEST_F(LettoraCatalogTest, TheSmokeProbePlacesAGravesModelAndNothingForAMaterial) {
+    auto grave = std::make_shared<GraveDescriptionSO>(*AssetAs<GraveDescriptionSO>(Grave("VLSG_Avon")));
+    auto model = std::make_unique<Object>();
+    model->name = "Avon";
+    grave->Grave = std::make_shared<ModelTemplate>(std::move(model));
+    content->assets["VLSG_Avon"] = grave;
+    content->assets["Granite"] = Material("Granite");
+    for (const auto& [address, placed] : {std::pair{QString("VLSG_Avon"), true}, {QString("Granite"), false}}) {
+        Object& probeObject = Root().AddChild("Probe " + address);
+        auto& probe = probeObject.Add<RemoteContentSmokeTest>();
+        probe.testAddress = address;
+        ASSERT_TRUE(StepUntil([&] { return probe.IsFinished(); })) << address.toStdString();
+        EXPECT_EQ(probe.Placed() != nullptr, placed) << address.toStdString();
+        EXPECT_EQ(probeObject.ChildCount(), placed ? 1 : 0) << address.toStdString();
+    }
+    EXPECT_TRUE(Company().GraveSingle().empty()) << "the catalog stays as it is";
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ Item {
                     enabled: page.screen.heightSlider.interactable
                     focusPolicy: Qt.StrongFocus
                     Accessible.name: page.caption("Height")
-                    Tip {
-                        wanted: slider.hovered || slider.pressed
+                    HoverTip {
+                        wanted: parent.hovered || parent.pressed
                         text: page.caption("Height")
                     }
 

@@ -152,6 +152,18 @@ Item {
                 text: page.caption("Screenshot")
             }
             ActionButton {
+                objectName: "save"
+                control: page.screen.saveButton
+                glyph: "save"
+                text: page.caption("Save")
+            }
+            ActionButton {
+                objectName: "myDesigns"
+                control: page.screen.savedDesignsButton
+                glyph: "folder_open"
+                text: page.caption("My designs")
+            }
+            ActionButton {
                 objectName: "inquiry"
                 control: page.screen.inquiryButton
                 glyph: "mail"
@@ -178,18 +190,31 @@ Item {
         anchors.top: actions.bottom
         anchors.margins: Theme.margin
         anchors.topMargin: Theme.gap
-        width: column.width + 2 * padding
+        // Room on the right for the scroll hint.
+        width: column.width + 2 * padding + 4
         height: Math.min(column.implicitHeight + 2 * padding,
                          (list.visible ? list.y - Theme.gap : page.height - Theme.margin) - y)
         visible: column.implicitHeight > 0 && page.shown(page.screen.sidePanel)
 
+        function report() {
+            if (page.screen.sideScroll)
+                page.screen.sideScroll.reportSizes(Qt.size(categoryColumn.width, categoryColumn.contentHeight),
+                                                   Qt.size(categoryColumn.width, categoryColumn.height));
+        }
+
         Flickable {
+            id: categoryColumn
+            objectName: "categoryColumn"
             anchors.fill: parent
             anchors.margins: parent.padding
             clip: true
             contentHeight: column.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick
+
+            onContentYChanged: if (page.screen.sideScroll) page.screen.sideScroll.reportPosition(Qt.point(0, contentY))
+            onContentHeightChanged: side.report()
+            onHeightChanged: side.report()
 
             Column {
                 id: column
@@ -209,6 +234,26 @@ Item {
                         Component.onCompleted: if (inSide) column.widest = Math.max(column.widest, implicitWidth)
                     }
                 }
+            }
+        }
+
+        // Springs along with the column's scrolling and comes back to rest, while the column holds more than fits.
+        Repeater {
+            model: ChildModel { source: page.screen.sideScrollHint }
+            Rectangle {
+                required property var object
+                readonly property var handle: object ? object.control("ScrollHintHandle") : null
+                objectName: "categoryScrollHint"
+                visible: object ? object.active : false
+                anchors.right: parent.right
+                anchors.rightMargin: 2
+                width: 4
+                height: 36
+                radius: width / 2
+                color: Theme.accent
+                opacity: 0.7
+                // It moves the way the content does.
+                y: (side.height - height) / 2 - (handle ? handle.offset : 0)
             }
         }
     }
@@ -267,6 +312,29 @@ Item {
             color: Theme.text
             font.pixelSize: Theme.fontSize
             textFormat: Text.PlainText
+        }
+    }
+
+    // The progress and the outcome of saving the design. While it shows, the design cannot be saved again.
+    Panel {
+        objectName: "saveNotice"
+        readonly property var message: page.screen.saveMessage
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: actions.bottom
+        anchors.topMargin: Theme.gap
+        width: Math.min(saveText.implicitWidth + 4 * Theme.gap, parent.width - 2 * Theme.margin)
+        height: Math.max(Theme.controlSize, saveText.implicitHeight + 2 * Theme.gap)
+        visible: page.screen.saveOverlay ? page.screen.saveOverlay.active : false
+        Label {
+            id: saveText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.parent.width - 2 * Theme.margin - 4 * Theme.gap)
+            text: parent.message ? parent.message.text : ""
+            color: Theme.text
+            font.pixelSize: Theme.fontSize
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
         }
     }
 

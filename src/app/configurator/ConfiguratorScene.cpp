@@ -1,5 +1,6 @@
 #include "app/configurator/ConfiguratorScene.h"
 
+#include "accounts/VelmAuthSession.h"
 #include "accounts/VelmLogoutButton.h"
 #include "app/Scenes.h"
 #include "app/configurator/EngravingGizmoScene.h"
@@ -13,12 +14,15 @@
 #include "common/VelmRuntimeMode.h"
 #include "configurator/ConfiguratorManager.h"
 #include "configurator/HintManager.h"
+#include "configurator/Hints_Manager.h"
 #include "configurator/PanInputManager.h"
 #include "inscription/placement/LettoraPlacementManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Ground.h"
 #include "platform/ui/ScreenAnchor.h"
+#include "saved_designs/VelmLettoraRestoreLauncher.h"
+#include "saved_designs/VelmSavedDesignManager.h"
 
 namespace velmora {
 namespace {
@@ -192,8 +196,9 @@ void Actions(Scene& scene, ConfiguratorManager& screen, Builder& builder, AddsMa
     adds.addsToggle->onValueChanged.Subscribe(adds, [&adds](bool) { adds.SwitchAdds(); });
 }
 
-/// The settings panel, which will carry the sign-out, is built later; until then the top bar does, in backend mode.
-void SignOut(Scene& scene, const CompanyScriptableObject& company, const BackendConfigPtr& backend, Object& cover) {
+/// The settings panel, which will carry the sign-out, is built later; until then the top bar does, in backend mode:
+/// the screen shows it only then.
+Object& SignOut(Scene& scene, const CompanyScriptableObject& company, const BackendConfigPtr& backend, Object& cover) {
     Object& object = scene.Root().Child("Actions")->AddChild("logoutButton");
     auto& button = scene.Expose("logoutButton", object.Add<Button>());
     auto& logout = object.Add<VelmLogoutButton>();
@@ -202,7 +207,7 @@ void SignOut(Scene& scene, const CompanyScriptableObject& company, const Backend
     logout.logoutButton = button;
     logout.panelOverlay = cover;
     button.onClick.Subscribe(logout, &VelmLogoutButton::OnClickLogout);
-    object.SetActive(!VelmRuntimeMode::IsStandalone());
+    return object;
 }
 
 Button& EngravingButton(Scene& scene, Object& parent, const QString& key) {
@@ -279,6 +284,20 @@ void EngravingControls(Scene& scene, LettoraPlacementManager& engraving, Configu
     screen.onLettoraUnload.Subscribe(engraving, &LPM::ExitLettoraMode);
 }
 
+/// The spring handle beside the categories down the side, which shows that the column scrolls when it holds more
+/// than fits. The grid's placer, made with the engraving gizmo, watches it.
+void ScrollHints(Scene& scene, ConfiguratorManager& screen, Object& side) {
+    auto* hints = scene.Root().GetInChildren<Hints_Manager>(Search::IncludeInactive);
+    if (!hints) return;
+    hints->configuratorManager = screen;
+    ScrollView& column = scene.Expose("sideScroll", side.AddChild("Scroll").Add<ScrollView>());
+    Object& area = scene.Expose("sideScrollHint", side.AddChild("ScrollHint"));
+    Object& handle = scene.Root().AddChild("ScrollHintHandle");
+    handle.SetActive(false);
+    hints->handlePrefab = handle.Add<ScrollHintHandle>();
+    hints->scrollHints.push_back({column, area, nullptr});
+}
+
 /// The two capture cameras: one that frames the whole design, one that takes the pose of the memorial's camera pin.
 ScreenshotCapturer& Capture(Scene& scene, Object& design, Object& fontCameraHome) {
     Object& root = scene.Root().AddChild("Capture");
@@ -321,6 +340,8 @@ void Inquiry(Scene& scene, const CompanyPtr& company, ConfiguratorManager& scree
     Object& form = root.AddChild("Form");
     form.SetActive(false);
     mail._mailSenderGUI = form;
+    // While the form is open, the orbit stays still.
+    screen._mailSenderGui = form;
     mail._textInfo = scene.Expose("inquiryInfo", form.AddChild("Info").Add<Label>());
     mail._inputName = FormInput(scene, form, "inquiryName");
     mail._inputPhone = FormInput(scene, form, "inquiryPhone");
@@ -382,11 +403,42 @@ void Inquiry(Scene& scene, const CompanyPtr& company, ConfiguratorManager& scree
         scene.Expose("inquiryButton", scene.Root().Child("Actions")->AddChild("inquiryButton").Add<Button>());
     open.onClick.Subscribe(mail, &MailSender::Show);
     for (const Ref<Button>& button : screen._selectableButtons) mail.stateButtons.emplace_back(button.Get());
-    for (const char* key : {"resetButton", "arButton", "menuButton", "cycleButton", "memorialToggle", "bottomToggle",
-                            "addsToggle", "hintToggle", "logoutButton", "inquiryButton", "screenshotButton"}) {
+    for (const char* key :
+         {"resetButton", "arButton", "menuButton", "cycleButton", "memorialToggle", "bottomToggle", "addsToggle",
+          "hintToggle", "logoutButton", "inquiryButton", "screenshotButton", "saveButton", "savedDesignsButton"}) {
         if (auto* control = qobject_cast<Selectable*>(scene.Screen().value(key).value<QObject*>()))
             mail.stateButtons.emplace_back(control);
     }
+}
+
+/// The Save button and its message line, and the way back to the menu's saved designs, which a signed-in user has
+/// in backend mode.
+void SavedDesigns(Scene& scene, const CompanyPtr& company, const BackendConfigPtr& backend,
+                  ScreenshotCapturer& capturer, ConfiguratorManager& screen) {
+    Object& root = scene.Root().AddChild("SavedDesigns");
+    auto& access = root.Add<BackendAccessClient>();
+    access.backendConfig = backend;
+    auto& manager = root.Add<VelmSavedDesignManager>();
+    // The document holds a family's names and dates, which stay out of the log and the data folder.
+    manager.logDebug = false;
+    manager.selectedCompany = company;
+    manager.backendAccessClient = access;
+    manager.screenshotCapturer = capturer;
+    Object& overlay = scene.Expose("saveOverlay", root.AddChild("Overlay"));
+    manager.systemOverlay = overlay;
+    manager.systemMessages = scene.Expose("saveMessage", overlay.AddChild("Message").Add<Label>());
+
+    Object& object = scene.Root().Child("Actions")->AddChild("saveButton");
+    Button& button = scene.Expose("saveButton", object.Add<Button>());
+    button.onClick.Subscribe(manager, &VelmSavedDesignManager::SaveCurrentDesign);
+    const VelmAuthSession* session = VelmAuthSession::Current();
+    const bool signedIn = !VelmRuntimeMode::IsStandalone() && session && session->IsAuthenticated();
+    object.SetActive(signedIn);
+
+    Object& list = scene.Root().Child("Actions")->AddChild("savedDesignsButton");
+    Button& open = scene.Expose("savedDesignsButton", list.Add<Button>());
+    open.onClick.Subscribe(screen, [&screen] { screen.LoadMenu(true); });
+    list.SetActive(signedIn && Runtime::Get().HasScene(company->CurrentCompany().menuScene));
 }
 
 /// The screenshot button, and with the debug settings the developer's capture of the whole window.
@@ -485,15 +537,23 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company, const Back
     ListPanel(scene, screen);
     Actions(scene, screen, builder, adds);
     Overlay(scene, screen, settings);
-    SignOut(scene, settings, backend, startCover);
+    screen._backendTopMenu = SignOut(scene, settings, backend, startCover);
     WireBuilderEvents(builder, screen);
     EngravingControls(scene, engraving, screen, builder);
     AddEngravingGizmo(scene, engraving);
+    ScrollHints(scene, screen, *engraving.leftPanel);
     Screenshots(scene, settings, screen);
     // The menu's branding gives a standalone company its own addresses; a scene entered without it does the same.
     if (company->CurrentCompany().Email.isEmpty() && VelmRuntimeMode::IsStandalone())
         company->CurrentCompany().Email = settings.DefaultEmail;
-    Inquiry(scene, company, screen, builder, Capture(scene, design, fontCameraHome));
+    ScreenshotCapturer& capturer = Capture(scene, design, fontCameraHome);
+    SavedDesigns(scene, company, backend, capturer, screen);
+    Inquiry(scene, company, screen, builder, capturer);
+
+    // A reopened saved design goes on to the editor, which renders its texts again.
+    auto& restore = scene.Root().AddChild("LettoraRestore").Add<VelmLettoraRestoreLauncher>();
+    restore.selectedCompany = company;
+    restore.logDebug = false;
 }
 
 }  // namespace velmora

@@ -19,7 +19,7 @@ Panel {
     readonly property int mode: placement ? placement.mode : 0
     // Date lines and spacers size their height; text lines their letters.
     readonly property bool sizesHeight: mode === 3 || mode === 4
-    readonly property int sliderWidth: Theme.compact ? 164 : 300
+    readonly property int sliderWidth: Theme.compact ? 140 : 300
     readonly property int buttonSize: Theme.controlSize
 
     function caption(key) {
@@ -241,6 +241,13 @@ Panel {
                         glyph: "star_border"
                         text: panel.caption("Symbols")
                     }
+                    PanelButton {
+                        objectName: "syncAllDateLineSizes"
+                        control: panel.screen.syncAllDateLineSizesButton
+                        chosen: false
+                        glyph: "height"
+                        text: panel.caption("EqualSizes")
+                    }
                 }
             }
 
@@ -275,9 +282,7 @@ Panel {
                 }
             }
 
-            // Three to a row on a short screen, as the others, so that the panel keeps beside the stone.
-            Grid {
-                columns: Theme.compact ? 3 : 4
+            Row {
                 spacing: 2
 
                 PanelButton {
@@ -308,6 +313,7 @@ Panel {
 
             Row {
                 visible: panel.shows(panel.screen.deleteButton) || panel.shows(panel.screen.savePresetButton)
+                         || panel.shows(panel.screen.flipLockToggle)
                 spacing: Theme.gap
 
                 PanelButton {
@@ -324,6 +330,13 @@ Panel {
                     chosen: panel.screen.editor ? panel.screen.editor.presetSavePending : false
                     glyph: "bookmark_border"
                     text: panel.caption("SavePreset")
+                }
+                // On, the panel stays where it stands while other lines are chosen or change their size.
+                PanelButton {
+                    objectName: "flipLock"
+                    control: panel.screen.flipLockToggle
+                    glyph: "push_pin"
+                    text: panel.caption("KeepPanelHere")
                 }
             }
         }

@@ -150,26 +150,45 @@ Item {
         width: actionRow.implicitWidth + 2 * padding
         height: actionRow.implicitHeight + 2 * padding
 
+        // The captions show while the bar with them leaves the confirm free; in a language whose captions are longer
+        // the icons stay alone, each with its caption as a tooltip.
+        readonly property real captionedWidth: {
+            let width = 2 * padding + Math.max(0, actionButtons.count - 1) * actionRow.spacing;
+            for (let index = 0; index < actionButtons.count; ++index) {
+                const button = actionButtons.itemAt(index);
+                if (button && button.visible)
+                    width += button.captionedWidth;
+            }
+            return width;
+        }
+        readonly property bool captioned: !Theme.compact && x + captionedWidth + Theme.gap <= confirmPanel.x
+
         Row {
             id: actionRow
             x: actions.padding
             y: actions.padding
-            spacing: Theme.compact ? 0 : Theme.gap
+            // A captioned button has room of its own around its caption.
+            spacing: Theme.compact ? 0 : 2
 
             Repeater {
+                id: actionButtons
                 model: [{ key: "alignAllLeftButton", glyph: "format_align_left", text: "Left" },
                         { key: "alignAllCenterButton", glyph: "format_align_center", text: "Centre" },
                         { key: "alignAllRightButton", glyph: "format_align_right", text: "Right" },
                         { key: "toggleAllDateLinesLayoutButton", glyph: "call_split", text: "Split dates" },
                         { key: "toggleAllDateLineSymbolsButton", glyph: "flare", text: "Symbols" },
                         { key: "syncAllFieldSizesButton", glyph: "format_size", text: "Equal sizes" },
-                        { key: "toggleAllNamesCaseButton", glyph: "text_fields", text: "Capitals" }]
+                        { key: "toggleAllNamesCaseButton", glyph: "text_fields", text: "Capitals" },
+                        { key: "capitalizeAllNamesButton", letters: "Aa", text: "Capitalised" },
+                        { key: "uppercaseAllNamesButton", letters: "AA", text: "All capitals" }]
                 ActionButton {
                     required property var modelData
                     objectName: modelData.key
                     control: page.screen[modelData.key]
-                    glyph: modelData.glyph
+                    glyph: modelData.glyph || ""
+                    letters: modelData.letters || ""
                     text: page.caption(modelData.text)
+                    showCaption: actions.captioned
                 }
             }
         }
@@ -381,6 +400,40 @@ Item {
         }
     }
 
+    // For the maker's developers, with the company's debug settings.
+    Panel {
+        id: developer
+        objectName: "lettoraDeveloper"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        visible: page.screen.lettoraDeveloper ? page.screen.lettoraDeveloper.active : false
+        width: developerRow.implicitWidth + 2 * padding
+        height: developerRow.implicitHeight + 2 * padding
+
+        Row {
+            id: developerRow
+            x: developer.padding
+            y: developer.padding
+            spacing: Theme.gap
+
+            Repeater {
+                model: [{ key: "loadSnapshotButton", glyph: "file_download", text: "Load snapshot" },
+                        { key: "saveSnapshotButton", glyph: "file_upload", text: "Save snapshot" },
+                        { key: "showFieldsButton", glyph: "list", text: "Log fields" },
+                        { key: "saveBaseMapButton", glyph: "image", text: "Base map to desktop" }]
+                ActionButton {
+                    required property var modelData
+                    objectName: modelData.key
+                    control: page.screen[modelData.key]
+                    glyph: modelData.glyph
+                    text: modelData.text
+                    showCaption: false
+                }
+            }
+        }
+    }
+
     // The floating panel beside the selected line.
     LettoraEditPanel {
         screen: page.screen
@@ -429,13 +482,28 @@ Item {
         opacity: fader ? fader.alpha : 0
         visible: opacity > 0 || (fader ? fader.blocksRaycasts : false)
 
-        Label {
+        // The progress of an inscription that is rendered again, as a reopened design brings it.
+        Column {
             anchors.centerIn: parent
+            spacing: Theme.margin
             visible: page.screen.progressText ? page.screen.progressText.shown : false
-            text: page.screen.progressText ? page.screen.progressText.text : ""
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.pixelSize: Theme.titleFontSize
+
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: parent.visible
+                implicitWidth: Theme.controlSize
+                implicitHeight: Theme.controlSize
+            }
+            Label {
+                objectName: "progressText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: page.screen.progressText ? page.screen.progressText.text : ""
+                textFormat: Text.PlainText
+                color: Theme.text
+                font.pixelSize: Theme.titleFontSize
+                Accessible.role: Accessible.StatusBar
+                Accessible.name: text
+            }
         }
 
         MouseArea {

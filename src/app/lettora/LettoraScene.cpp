@@ -10,7 +10,9 @@
 #include "inscription/editor/LettoraSnapShotManager.h"
 #include "inscription/editor/LettoraUIManager.h"
 #include "inscription/render/LettoraRenderManager.h"
+#include "inscription/render/LettoraSaveHelper.h"
 #include "platform/locale/Localization.h"
+#include "saved_designs/VelmLettoraAutomaticRestoreRunner.h"
 
 namespace velmora {
 namespace {
@@ -124,6 +126,13 @@ LettoraEditPanel& EditPanel(Scene& scene, LettoraUIManager& editor) {
     editor.savePresetButton = panel.savePresetButton;
     panel.cancelPendingPreset = [&editor] { editor.CancelPendingPresetSave(); };
 
+    // Keeps the panel where it stands while other lines are chosen or resized.
+    Object& pin = object.AddChild("flipLockToggle");
+    pin.Add<Image>();
+    scene.Expose("flipLockToggle", pin.Add<Toggle>()).onValueChanged.Subscribe(panel, [&panel](bool locked) {
+        panel.LockFlip(locked);
+    });
+
     Object& sync = object.AddChild("SyncRow");
     panel.syncSizeFromSelectedButton = AddButton(scene, sync, "syncSizeFromSelectedButton");
     panel.syncSpacingFromSelectedButton = AddButton(scene, sync, "syncSpacingFromSelectedButton");
@@ -143,21 +152,30 @@ LettoraEditPanel& EditPanel(Scene& scene, LettoraUIManager& editor) {
     editor.onEditEnd.Subscribe(panel, [&panel] { panel.EditEnd(); });
     editor.onPanelFollow.Subscribe(panel, [&panel] { panel.ExternalFadeDynamicPanel(); });
     editor.onFontSizeChanged.Subscribe(panel, [&panel](LettoraFieldData& field) { panel.SyncFontSizeSlider(field); });
+    editor.onFaceChanged.Subscribe(panel, [&panel](LettoraFieldData& field) { panel.ShowFaceOf(field); });
     return panel;
 }
 
-/// The buttons along the top that act on every line at once. They follow the column whenever it is laid out again.
-void LayoutOperations(Scene& scene, LettoraUIManager& editor) {
+/// The buttons along the top that act on every line at once, and the equal sizes once more in a date line's row of
+/// the edit panel, whose slider and date buttons they keep in step. They follow the column whenever it is laid out
+/// again.
+void LayoutOperations(Scene& scene, LettoraUIManager& editor, LettoraEditPanel& panel) {
     Object& bar = scene.Root().AddChild("LayoutOperations");
     auto& operations = bar.Add<LettoraLayoutOperations>();
+    operations.editPanel = panel;
     for (auto [button, key] : {std::pair{&operations.alignAllLeftButton, "alignAllLeftButton"},
                                {&operations.alignAllCenterButton, "alignAllCenterButton"},
                                {&operations.alignAllRightButton, "alignAllRightButton"},
                                {&operations.toggleAllDateLinesLayoutButton, "toggleAllDateLinesLayoutButton"},
                                {&operations.toggleAllDateLineSymbolsButton, "toggleAllDateLineSymbolsButton"},
                                {&operations.syncAllFieldSizesButton, "syncAllFieldSizesButton"},
-                               {&operations.toggleAllNamesCaseButton, "toggleAllNamesCaseButton"}})
+                               {&operations.toggleAllNamesCaseButton, "toggleAllNamesCaseButton"},
+                               {&operations.capitalizeAllNamesButton, "capitalizeAllNamesButton"},
+                               {&operations.uppercaseAllNamesButton, "uppercaseAllNamesButton"}})
         *button = AddButton(scene, bar, key);
+    if (panel.dateLineControlsVisual)
+        operations.syncAllDateLineSizesButton =
+            AddButton(scene, *panel.dateLineControlsVisual, "syncAllDateLineSizesButton");
     QObject::connect(&editor, &LettoraUIManager::layoutChanged, &operations,
                      [&operations] { operations.UpdateGlobalButtonInteractability(); });
 }
@@ -181,6 +199,27 @@ void RenderManager(Scene& scene, LettoraUIManager& editor, Object& column) {
     editor.lettoraRenderManager = render;
 }
 
+/// For the maker's developers, with the company's debug settings: the snapshot's own load and store, which show only
+/// in the snapshot manager's developer mode, the registry in the log, and the lettering as a picture on the desktop.
+void DeveloperTools(Scene& scene, const CompanyScriptableObject& company, LettoraUIManager& editor,
+                    LettoraSnapShotManager& snapshots) {
+    Object& tools = scene.Expose("lettoraDeveloper", scene.Root().AddChild("Developer"));
+    Button& load = AddButton(scene, tools, "loadSnapshotButton");
+    load.onClick.Subscribe(snapshots, &LettoraSnapShotManager::OnButtonLoadSnapshot);
+    snapshots.buttonLoad = load.Owner();
+    Button& save = AddButton(scene, tools, "saveSnapshotButton");
+    save.onClick.Subscribe(snapshots, &LettoraSnapShotManager::OnButtonSaveSnapshot);
+    snapshots.buttonSave = save.Owner();
+    AddButton(scene, tools, "showFieldsButton").onClick.Subscribe(editor, [&editor] {
+        editor.ShowRegisteredTMPFields();
+    });
+    Button& picture = AddButton(scene, tools, "saveBaseMapButton");
+    auto& helper = picture.Owner().Add<LettoraSaveHelper>();
+    helper.renderManager = editor.lettoraRenderManager.Get();
+    picture.onClick.Subscribe(helper, &LettoraSaveHelper::SaveToDesktop);
+    tools.SetActive(company.showDebugSettings);
+}
+
 }  // namespace
 
 void CreateLettoraScene(Scene& scene, const CompanyPtr& company) {
@@ -193,8 +232,7 @@ void CreateLettoraScene(Scene& scene, const CompanyPtr& company) {
     scene.Expose("editor", editor);
     Object& column = Column(scene, editor);
     Palette(scene, editor);
-    EditPanel(scene, editor);
-    LayoutOperations(scene, editor);
+    LayoutOperations(scene, editor, EditPanel(scene, editor));
     Overlay(scene, editor, company->CurrentCompany());
     RenderManager(scene, editor, column);
 
@@ -202,10 +240,23 @@ void CreateLettoraScene(Scene& scene, const CompanyPtr& company) {
     snapshots._selectedCompany = company;
     snapshots.snapshotParent = column;
     editor.lettoraSnapShotManager = snapshots;
+    DeveloperTools(scene, company->CurrentCompany(), editor, snapshots);
 
     Object& actions = scene.Root().AddChild("Actions");
     Button& confirm = AddButton(scene, actions, "confirmButton");
     confirm.onClick.Subscribe(editor, [&editor] { editor.ConfirmAndBackTo3D(); });
+
+    // A reopened saved design's texts are rendered here again, behind the editor's overlay.
+    auto& restore = scene.Root().AddChild("LettoraRestore").Add<VelmLettoraAutomaticRestoreRunner>();
+    restore.selectedCompany = company;
+    restore.snapshotManager = snapshots;
+    restore.renderManager = editor.lettoraRenderManager;
+    restore.overlayObject = editor.panelOverlay;
+    restore.progressText = editor.progressText;
+    restore.Lettora_Preparing_Text = {"LettoraPanel", "RestorePreparing"};
+    restore.Lettora_Restored_Text = {"LettoraPanel", "RestoreDone"};
+    // The inscriptions are a family's names and dates.
+    restore.logDebug = false;
 }
 
 }  // namespace velmora

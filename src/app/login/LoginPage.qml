@@ -123,9 +123,9 @@ Item {
                             // A click leaves the keyboard with the password.
                             focusPolicy: Qt.TabFocus
                             text: hidden ? "Show password" : "Hide password"
-                            Tip {
-                                wanted: eye.hovered
-                                text: eye.text
+                            HoverTip {
+                                wanted: parent.hovered
+                                text: parent.text
                             }
                             contentItem: Icon {
                                 name: eye.hidden ? "visibility" : "visibility_off"
@@ -245,7 +245,7 @@ Item {
         control: page.screen.debugButton
         chosen: page.debugOpen
         text: "Session"
-        Tip {
+        HoverTip {
             wanted: parent.hovered
             text: parent.text
         }

@@ -89,6 +89,13 @@ Item {
             spacing: Theme.gap
 
             BarButton {
+                objectName: "savedDesigns"
+                object: page.screen.savedDesignsButton
+                glyph: "more_horiz"
+                visible: page.screen.backendMenu ? page.screen.backendMenu.active : false
+                chosen: page.screen.savedDesignsPanel ? page.screen.savedDesignsPanel.active : false
+            }
+            BarButton {
                 objectName: "sync"
                 object: page.screen.syncButton
                 glyph: "sync"
@@ -227,6 +234,15 @@ Item {
         color: Theme.quietText
         font.pixelSize: Theme.smallFontSize
         textFormat: Text.PlainText
+    }
+
+    SavedDesignsPanel {
+        screen: page.screen
+        anchors.right: parent.right
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        width: Math.min(Theme.compact ? 440 : 500, page.width - 2 * Theme.margin)
     }
 
     SettingsPanel {

@@ -1,5 +1,6 @@
 #include "app/menu/MenuScene.h"
 
+#include "accounts/VelmAccessRefresher.h"
 #include "accounts/VelmLogoutButton.h"
 #include "accounts/VelmSessionDebugView.h"
 #include "app/Scenes.h"
@@ -11,6 +12,9 @@
 #include "menu/ThemeManager.h"
 #include "platform/content/RemoteContent.h"
 #include "platform/locale/Localization.h"
+#include "saved_designs/VelmSavedDesignDebug.h"
+#include "saved_designs/VelmSavedDesignLoader.h"
+#include "saved_designs/VelmSavedDesignsMenuManager.h"
 
 namespace velmora {
 namespace {
@@ -93,7 +97,8 @@ void Message(Scene& scene, MenuManager& menu) {
     menu.messageText = scene.Expose("messageText", panel.AddChild("Text").Add<Label>());
 }
 
-Object& DeveloperItems(Scene& scene, Object& panel, SettingsManager& settings) {
+Object& DeveloperItems(Scene& scene, Object& panel, SettingsManager& settings, VelmCompanyRuntimeBridge& bridge,
+                       BackendAccessClient& access) {
     Object& developer = scene.Expose("developer", panel.AddChild("Developer"));
     settings.applicationChannel = scene.Expose("channelDropdown", developer.AddChild("Channel").Add<Dropdown>());
     settings.developerItems.push_back(developer);
@@ -107,7 +112,93 @@ Object& DeveloperItems(Scene& scene, Object& panel, SettingsManager& settings) {
         .onClick.Subscribe(view, &VelmSessionDebugView::ShowDebugInfo);
     auto& picks = views.AddChild("Picks").Add<ShowDebugInfo>();
     scene.Expose("picksButton", picks.Owner().Add<Button>()).onClick.Subscribe(picks, &ShowDebugInfo::ShowDebug);
+    // Loads the access record once, without renewing the token; its progress goes to the same output line.
+    auto& reload = views.AddChild("Access").Add<VelmAccessRefreshButton>();
+    reload.backendAccessClient = access;
+    reload.refreshButton = scene.Expose("accessButton", reload.Owner().Add<Button>());
+    reload.statusText = view.outputText;
+    // Loads every active pick once and logs whether it came with the right type; the catalog stays as it is.
+    scene.Expose("probeButton", views.AddChild("Probe").Add<Button>())
+        .onClick.Subscribe(bridge, &VelmCompanyRuntimeBridge::TestRemoteContentFromPicks);
     return developer;
+}
+
+/// The developer's logs of the backend's raw answers for the saved designs.
+void SavedDesignsDebug(Scene& scene, Object& developer, BackendAccessClient& access) {
+    Object& object = developer.AddChild("SavedDesignsDebug");
+    auto& debug = object.Add<VelmSavedDesignDebug>();
+    debug.backendAccessClient = access;
+    InputField& id = scene.Expose("debugSavedGraveId", object.AddChild("Id").Add<InputField>());
+    id.onValueChanged.Subscribe(debug, [&debug](const QString& text) { debug.debugSavedGraveId = text; });
+    scene.Expose("debugSavedGraves", object.AddChild("List").Add<Button>())
+        .onClick.Subscribe(debug, &VelmSavedDesignDebug::DebugGetSavedGraves);
+    scene.Expose("debugSavedGraveDetail", object.AddChild("Detail").Add<Button>())
+        .onClick.Subscribe(debug, &VelmSavedDesignDebug::DebugGetSavedGraveDetail);
+}
+
+/// The row that the panel copies for each saved design.
+VelmSavedDesignMenuItem& SavedDesignRow(Object& content) {
+    Object& row = content.AddChild("Row");
+    row.Add<Button>();
+    auto& item = row.Add<VelmSavedDesignMenuItem>();
+    item.saveNameText = row.AddChild("Name").Add<Label>();
+    item.saveDateText = row.AddChild("Date").Add<Label>();
+    item.thumbnailImage = row.AddChild("Thumbnail").Add<Image>();
+    Object& bin = row.AddChild("Delete");
+    // The bin's image takes the colour of a delete that is being asked.
+    bin.Add<Image>();
+    item.deleteButton = bin.Add<Button>();
+    return item;
+}
+
+/// The signed-in user's saved designs, which the dot button of the top bar opens, and the loader that opens one.
+void SavedDesigns(Scene& scene, const CompanyPtr& company, BackendAccessClient& access, ThemeManager& theme,
+                  MenuManager& menu, SettingsManager& settings, Object& backendMenu) {
+    auto& loader = scene.Root().AddChild("SavedDesignLoader").Add<VelmSavedDesignLoader>();
+    loader.selectedCompany = company;
+    loader.backendAccessClient = access;
+
+    Object& panel = scene.Expose("savedDesignsPanel", scene.Root().AddChild("SavedDesignsPanel"));
+    auto& saved =
+        scene.Expose("savedDesigns", scene.Root().AddChild("SavedDesigns").Add<VelmSavedDesignsMenuManager>());
+    saved.backendAccessClient = access;
+    saved.savedDesignLoader = loader;
+    saved.themeManager = theme;
+    saved.panelRoot = panel;
+    saved.activeColor = company->CurrentCompany().ColorMain;
+    saved.contentRoot = scene.Expose("savedDesignsContent", panel.AddChild("Content"));
+    saved.itemTemplate = SavedDesignRow(*saved.contentRoot);
+    scene.Expose("savedDesignsClose", panel.AddChild("Close").Add<Button>())
+        .onClick.Subscribe(saved, &VelmSavedDesignsMenuManager::Close);
+
+    Object& overlay = scene.Expose("savedDesignsOverlay", panel.AddChild("Overlay"));
+    overlay.Add<Image>(kWhite.WithAlpha(0));
+    saved.panelOverlay = overlay;
+    saved.messageText = scene.Expose("savedDesignsMessage", overlay.AddChild("Message").Add<Label>());
+    saved.deleteConfirmButton = scene.Expose("savedDesignsConfirm", overlay.AddChild("Confirm").Add<Button>());
+    saved.deleteCancelButton = scene.Expose("savedDesignsCancel", overlay.AddChild("Cancel").Add<Button>());
+    saved.backToLoginButton = scene.Expose("savedDesignsBack", overlay.AddChild("BackToLogin").Add<Button>());
+    saved.backToLoginButton->onClick.Subscribe(menu, &MenuManager::ReturnToLoginScreen);
+    if (settings.panelRoot)
+        saved.logoutButton =
+            settings.panelRoot->Find(Search::IncludeInactive, [](Object& object) { return object.name == "Logout"; });
+
+    Button& toggle = AddButton(scene, backendMenu, "savedDesignsButton", "Menu_SavedDesigns", "Saved designs");
+    toggle.Owner().Add<Image>();
+    saved.dotMenuToggle = toggle;
+    toggle.onClick.Subscribe(saved, &VelmSavedDesignsMenuManager::Toggle);
+
+    // One panel at a time on the right; a pending delete keeps the settings shut.
+    saved.OpenLoadPanel.Subscribe(settings, [&settings] { settings.Close(); });
+    settings.OpenSettings.Subscribe(saved, [&saved] {
+        if (saved.IsOpen()) saved.Close();
+    });
+    saved.RequestDelete.Subscribe(settings, [&settings] { settings.SetSettingsButtonInteractable(false); });
+    saved.CancelOrConfirmDelete.Subscribe(settings, [&settings] { settings.SetSettingsButtonInteractable(true); });
+
+    // The log would carry a family's names and dates.
+    loader.logDebug = false;
+    saved.logDebug = false;
 }
 
 SettingsManager& Settings(Scene& scene, const CompanyPtr& company, const BackendConfigPtr& backend,
@@ -164,7 +255,8 @@ SettingsManager& Settings(Scene& scene, const CompanyPtr& company, const Backend
     Object& version = scene.Expose("versionButton", footer.AddChild("Version"));
     version.Add<Button>().onClick.Subscribe(settings, &SettingsManager::OnVersionClicked);
 
-    Object& developer = DeveloperItems(scene, panel, settings);
+    Object& developer = DeveloperItems(scene, panel, settings, bridge, access);
+    SavedDesignsDebug(scene, developer, access);
     // The company's debug switch shows the developer views at once.
     if (values.showDebugSettings) developer.SetActive(true);
     return settings;
@@ -227,7 +319,8 @@ void CreateMenuScene(Scene& scene, const CompanyPtr& company, const BackendConfi
     menu.backendMenu = backendMenu;
     AddButton(scene, backendMenu, "syncButton", "Menu_Sync", "Sync")
         .onClick.Subscribe(menu, &MenuManager::RefreshAndApplyPicks);
-    Settings(scene, company, backend, bridge, refresher, access, theme, topBar);
+    SettingsManager& settings = Settings(scene, company, backend, bridge, refresher, access, theme, topBar);
+    SavedDesigns(scene, company, access, theme, menu, settings, backendMenu);
 
     auto& exit = scene.Root().AddChild("Exit").Add<ExitButtonManager>();
     exit.exitButton = AddButton(scene, topBar, "exitButton", "Menu_Exit", "Exit");

@@ -234,6 +234,40 @@ Panel {
                         text: "Log picks"
                         showCaption: false
                     }
+                    ActionButton {
+                        objectName: "debugAccess"
+                        control: panel.screen.accessButton
+                        glyph: "sync"
+                        text: "Reload access"
+                        showCaption: false
+                    }
+                    ActionButton {
+                        objectName: "debugProbe"
+                        control: panel.screen.probeButton
+                        glyph: "format_list_bulleted"
+                        text: "Test picks"
+                        showCaption: false
+                    }
+                    ActionButton {
+                        objectName: "debugSavedGraves"
+                        control: panel.screen.debugSavedGraves
+                        glyph: "folder_open"
+                        text: "Log saved designs"
+                        showCaption: false
+                    }
+                    ActionButton {
+                        objectName: "debugSavedGraveDetail"
+                        control: panel.screen.debugSavedGraveDetail
+                        glyph: "description"
+                        text: "Log the design of the id below"
+                        showCaption: false
+                    }
+                }
+                FormField {
+                    objectName: "debugSavedGraveId"
+                    width: parent.width
+                    control: panel.screen.debugSavedGraveId
+                    caption: "Saved design id"
                 }
                 Label {
                     width: parent.width

@@ -6,13 +6,17 @@ ControlButton {
     id: button
 
     property string glyph
+    // Letters drawn in place of the icon, for an action that is best shown by its letters, such as a case.
+    property string letters
     property bool showCaption: !Theme.compact
 
-    implicitWidth: Math.max(Theme.controlSize, showCaption ? caption.implicitWidth + 2 * Theme.gap + 4 : 0)
+    // The width with the caption shown, so that a bar can tell whether its captions fit.
+    readonly property real captionedWidth: Math.max(Theme.controlSize, caption.implicitWidth + 2 * Theme.gap + 4)
+
+    implicitWidth: showCaption ? captionedWidth : Theme.controlSize
     implicitHeight: showCaption ? Theme.controlSize + caption.implicitHeight - 6 : Theme.controlSize
 
-    // A tooltip of its own, which goes with the button when the scene changes; the shared one would outlive the page.
-    Tip {
+    HoverTip {
         wanted: !button.showCaption && (button.hovered || button.pressed) && button.text !== ""
         text: button.text
     }
@@ -22,7 +26,9 @@ ControlButton {
         opacity: button.enabled ? 1 : Theme.disabledOpacity
 
         Icon {
-            name: button.glyph
+            name: button.letters !== "" ? button.letters : button.glyph
+            font.family: button.letters !== "" ? Theme.fontFamily : Theme.iconFamily
+            font.weight: button.letters !== "" ? Font.DemiBold : Font.Normal
             color: button.ink
             width: parent.width
             height: button.showCaption ? Theme.iconSize + 6 : button.availableHeight

@@ -312,6 +312,12 @@ void LettoraEditPanel::SyncFontSizeSlider(LettoraFieldData& field) {
     UpdateLabels();
 }
 
+void LettoraEditPanel::ShowFaceOf(const LettoraFieldData& field) {
+    boldActive = field.bold;
+    italicActive = field.italic;
+    RefreshStyleButtons();
+}
+
 void LettoraEditPanel::SyncSizeSliderFromSelected() {
     LettoraFieldData* field = Selected();
     if (!field || !sizeSlider) return;

@@ -103,6 +103,8 @@ public:
     void SetVisualCase(bool size, bool align, bool style, bool remove, bool savePreset, bool space, bool dateLine,
                        bool characterSpacing);
     void SyncFontSizeSlider(LettoraFieldData& field);
+    /// The bold and italic buttons show the faces that the field has.
+    void ShowFaceOf(const LettoraFieldData& field);
     void SyncSizeSliderFromSelected();
     void LoadDateLineControls();
     static void SetSliderWithoutNotify(Slider* slider, float min, float max, float value);

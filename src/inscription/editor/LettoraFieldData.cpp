@@ -140,9 +140,33 @@ void LettoraFieldData::SetCharacterSpacing(float spacing) {
     if (TextBlock* text = Text()) text->characterSpacing = characterSpacing;
     if (TextBlock* hint = Placeholder()) hint->characterSpacing = characterSpacing;
     if (lettoraFieldType == LettoraFieldType::Date)
-        RefreshDateFieldSize();
+        RequestDateSpacingResize();
     else
         RecalculateControlledFieldHeight();
+}
+
+void LettoraFieldData::RequestDateSpacingResize() {
+    if (!input || !centralData) return;
+    if (input->Text().trimmed().isEmpty())
+        RecalculateDateWidthForSpacing();
+    else
+        RefreshDateFieldSize();
+    if (auto* host = LettoraUIManager::Instance()) host->RefreshLayout();
+}
+
+void LettoraFieldData::RecalculateDateWidthForSpacing() {
+    RectBox* box = centralData ? centralData->DateBox(dateIndex) : nullptr;
+    const TextBlock* text = Text();
+    if (!box || !text) return;
+    const float textWidth = text->text.isEmpty() ? 0 : text->PreferredWidth();
+    const TextBlock* hint = Placeholder();
+    const float hintWidth = hint ? hint->PreferredWidth() : 0;
+    // An empty box, or one being typed in, is as wide as its hint, which spells out the whole date.
+    const bool typing = input->IsSelected() && !input->IsReadOnly();
+    const float width = typing || text->text.isEmpty() ? std::max(textWidth, hintWidth) : textWidth;
+    if (!(width > 0) || !std::isfinite(width)) return;
+    box->size.x = width;
+    centralData->RecalculateApects();
 }
 
 void LettoraFieldData::ApplyTextFormating() {

@@ -118,6 +118,9 @@ private:
     void UpdateVisualLineCount(int count);
     void MatchFieldSize(int boxIndex);
     void ExpandDateFieldForEdit();
+    /// After a change of a date's character spacing: its box follows the new width of its text, or of its hint.
+    void RequestDateSpacingResize();
+    void RecalculateDateWidthForSpacing();
     void SetSelectionVisual(bool visible);
     void OnKeyboardStateChanged(bool shown);
     void SyncDateFaces();

@@ -41,6 +41,9 @@ void LettoraLayoutOperations::Awake() {
         {toggleAllDateLineSymbolsButton, [this] { ToggleAllDateLineSymbols(); }},
         {syncAllFieldSizesButton, [this] { SyncAllFieldSizes(); }},
         {toggleAllNamesCaseButton, [this] { ToggleAllNamesCase(); }},
+        {capitalizeAllNamesButton, [this] { CapitalizeAllNames(); }},
+        {uppercaseAllNamesButton, [this] { UppercaseAllNames(); }},
+        {syncAllDateLineSizesButton, [this] { SyncAllDateLineSizes(); }},
     };
     for (const auto& [button, click] : clicks) {
         if (button) button->onClick.Subscribe(*this, click);
@@ -72,8 +75,12 @@ void LettoraLayoutOperations::UpdateGlobalButtonInteractability() {
         SetGlobalButtonInteractable(button, anyLine);
     SetGlobalButtonInteractable(toggleAllDateLinesLayoutButton, anyDateLine);
     SetGlobalButtonInteractable(toggleAllDateLineSymbolsButton, anyDateLine);
-    SetGlobalButtonInteractable(toggleAllNamesCaseButton, anySingleLineName);
-    SetGlobalButtonInteractable(syncAllFieldSizesButton, sizedDateLines >= 2 || sizedNames >= 2);
+    for (Button* button :
+         {toggleAllNamesCaseButton.Get(), capitalizeAllNamesButton.Get(), uppercaseAllNamesButton.Get()})
+        SetGlobalButtonInteractable(button, anySingleLineName);
+    const bool sizable = sizedDateLines >= 2 || sizedNames >= 2;
+    SetGlobalButtonInteractable(syncAllFieldSizesButton, sizable);
+    SetGlobalButtonInteractable(syncAllDateLineSizesButton, sizable);
     if (editPanel) editPanel->UpdateSelectedSyncButtonInteractability();
 }
 

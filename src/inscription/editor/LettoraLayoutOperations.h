@@ -22,6 +22,9 @@ public:
     Ref<Button> alignAllLeftButton, alignAllCenterButton, alignAllRightButton;
     Ref<Button> toggleAllDateLinesLayoutButton, toggleAllDateLineSymbolsButton, syncAllFieldSizesButton,
         toggleAllNamesCaseButton;
+    /// Beside the case toggle, the two cases by name; and the equal sizes once more, where a date line is edited.
+    /// Each is usable when the button it stands beside is.
+    Ref<Button> capitalizeAllNamesButton, uppercaseAllNamesButton, syncAllDateLineSizesButton;
     /// The edit panel whose slider and date-line buttons follow the selected field; optional.
     Ref<LettoraEditPanel> editPanel;
 

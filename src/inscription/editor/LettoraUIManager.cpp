@@ -205,6 +205,7 @@ void LettoraUIManager::RefreshLayout() {
         return;
     }
     layout_ = LayOutCanvas(groupRect->Owner());
+    Log::Info("Layout refreshed for group " + groupRect->Owner().name);
     Q_EMIT layoutChanged();
 }
 

@@ -135,10 +135,10 @@ public:
     bool dynamicPanelFadedOut = true;
 
     /// The edit panel follows these: the selection changed (null when cleared), a field ended its edit, the selected
-    /// field changed height, a field's font size changed.
+    /// field changed height, a field's font size changed, the selected field's face changed with the font.
     Event<Object*> onSelectionChanged;
     Event<> onEditEnd, onPanelFollow;
-    Event<LettoraFieldData&> onFontSizeChanged;
+    Event<LettoraFieldData&> onFontSizeChanged, onFaceChanged;
     /// The palette was filled again.
     Event<> onListChanged;
 

@@ -44,7 +44,12 @@ void LettoraUIManager::ConfirmAndBackTo3D() {
     if (!panelOverlay) return;
     // The maps of this render are the ones that the store puts into the block.
     FadeInOverlay([this] {
-        if (lettoraRenderManager) lettoraRenderManager->ExecuteAll();
+        // Stored without maps of this render, the pin would show the maps of the last one, which may be another
+        // pin's; the user stays with the inscription instead.
+        if (lettoraRenderManager && !lettoraRenderManager->ExecuteAll()) {
+            FadeOutOverlay();
+            return;
+        }
         if (lettoraSnapShotManager) lettoraSnapShotManager->SaveSnapShot();
         BackTo3D();
     });

@@ -23,6 +23,8 @@ void LettoraUIManager::ApplyFontToAll(const FontPtr& font) {
     }
     Log::Info(QString("Font %1 applied to %2 texts under %3").arg(font->Family()).arg(texts.size()).arg(root->name));
     FontRecalculate();
+    // A font without a bold italic face has dropped one of the selected field's two flags.
+    if (LettoraFieldData* selected = ActiveFieldData()) onFaceChanged(*selected);
     SetBoldAndItalic();
     UpdateFontHighlight();
     RefreshLayout();

@@ -159,7 +159,13 @@ QStringList RemoteContent::Addresses() const {
 }
 
 RemoteContent::State::~State() {
-    if (network) delete network.data();
+    // The downloads of this content stop with it; the access manager is shared, and goes with the application.
+    for (auto& [hash, job] : jobs)
+        if (job && job->reply) {
+            job->reply->disconnect();
+            job->reply->abort();
+            job->reply->deleteLater();
+        }
     if (pump) delete pump.data();
 }
 
@@ -289,7 +295,9 @@ void RemoteContent::State::FetchIndex(std::function<void(std::shared_ptr<Content
                               if (!error.isEmpty()) return done(nullptr, error);
                               // Hashing and reading the index of a large catalog takes tens of milliseconds, too
                               // long for one frame: a worker does it, and the answer comes back between frames.
-                              QThreadPool::globalInstance()->start([self, done, expected, bytes] {
+                              // The worker hands the callback on rather than keep a copy: what the callback holds
+                              // may be the last hold on the content's state, which must end on this thread.
+                              QThreadPool::globalInstance()->start([self, done, expected, bytes]() mutable {
                                   std::shared_ptr<ContentIndex> index;
                                   QString refusal;
                                   if (Sha256(bytes) != expected) {
@@ -303,7 +311,7 @@ void RemoteContent::State::FetchIndex(std::function<void(std::shared_ptr<Content
                                   }
                                   QMetaObject::invokeMethod(
                                       QCoreApplication::instance(),
-                                      [self, done, index, refusal, bytes] {
+                                      [self, done = std::move(done), index, refusal, bytes] {
                                           const auto state = self.lock();
                                           if (!state) return;
                                           if (index) state->UseIndex(index, bytes);

@@ -24,7 +24,9 @@ QString FailureOf(QNetworkReply& reply) {
 }  // namespace
 
 QNetworkAccessManager& RemoteContent::State::Network() {
-    // A child of the application, so that it goes before the application does.
+    // One for every content, a child of the application, so that it goes before the application does. Deleting it
+    // with a content would take down replies that have finished but whose deferred deletion is still to come.
+    static QPointer<QNetworkAccessManager> network;
     if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());
     return *network;
 }

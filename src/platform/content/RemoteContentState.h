@@ -122,7 +122,6 @@ struct RemoteContent::State : std::enable_shared_from_this<RemoteContent::State>
     int fetching = 0;
     std::deque<std::weak_ptr<ContentOperation>> decoding;
 
-    QPointer<QNetworkAccessManager> network;
     QPointer<QTimer> pump;
 
     QString CatalogId() const;
@@ -166,7 +165,7 @@ struct RemoteContent::State : std::enable_shared_from_this<RemoteContent::State>
     bool CheckSlice(FileJob& job, qint64 budget);
     void Decode(ContentOperation& operation);
 
-    QNetworkAccessManager& Network();
+    static QNetworkAccessManager& Network();
 };
 
 }  // namespace velmora

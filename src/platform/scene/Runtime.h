@@ -74,6 +74,11 @@ public:
     TweenRunner tweens;
     /// The window in logical pixels, the unit of all pointer positions.
     Vec2 screenSize{1280, 800};
+    /// Device pixels to a logical pixel.
+    float screenPixelRatio = 1;
+
+    /// The window in device pixels, as a picture of the screen has them.
+    Vec2 ScreenPixels() const { return glm::round(screenSize * screenPixelRatio); }
 
 Q_SIGNALS:
     /// The frame's state is final; views mirror it now.

@@ -2,9 +2,11 @@
 
 #include "app/lettora/LettoraScene.h"
 #include "inscription/editor/LettoraDrag.h"
+#include "inscription/editor/LettoraEditPanel.h"
 #include "inscription/editor/LettoraFieldData.h"
 #include "inscription/editor/LettoraSnapShotManager.h"
 #include "inscription/editor/LettoraUIManager.h"
+#include "inscription/render/LettoraRenderManager.h"
 #include "inscription/state/LettoraCache.h"
 #include "platform/assets/Font.h"
 #include "support/Support.h"
@@ -253,6 +255,36 @@ TEST_F(Editor, AFontWithoutBoldOrItalicFacesDisablesTheirButtons) {
     EXPECT_FALSE(Controller().italicButton->IsInteractable());
 }
 
+TEST_F(Editor, AFontWithoutABoldItalicFaceKeepsTheSelectedLineBoldAndItsButtonsSaySo) {
+    LettoraSnapshotSystem name;
+    name.eFieldText = "Anna";
+    Catalog().ActiveBlock()->snapshots = {name};
+    Open();
+    const auto family = [](bool withBoldItalic) {
+        auto font = FontAsset::FromFamily("Serif");
+        font->fontWeightTable.resize(8);
+        font->fontWeightTable[4] = {FontAsset::FromFamily("Serif"), FontAsset::FromFamily("Serif", "Italic")};
+        font->fontWeightTable[7] = {FontAsset::FromFamily("Serif", "Bold"),
+                                    withBoldItalic ? FontAsset::FromFamily("Serif", "Bold Italic") : nullptr};
+        return font;
+    };
+    Controller().ApplyFontToAll(family(true));
+    LettoraFieldData& line = Field(0);
+    Controller().SetActiveField(line.Owner());
+    auto& panel = *Controller().Owner().Get<LettoraEditPanel>();
+    panel.ToggleFontStyle(LettoraFieldData::kBoldStyle);
+    panel.ToggleFontStyle(LettoraFieldData::kItalicStyle);
+    ASSERT_TRUE(line.bold && line.italic);
+
+    Controller().ApplyFontToAll(family(false));
+    EXPECT_TRUE(line.bold);
+    EXPECT_FALSE(line.italic);
+    EXPECT_TRUE(panel.boldActive);
+    EXPECT_FALSE(panel.italicActive);
+    EXPECT_TRUE(log.Has("Current font not found in LettoraFonts"));
+    log.lines.clear();
+}
+
 TEST_F(Editor, EachPaletteListKeepsItsOwnScrollPositionAcrossVisits) {
     Open();
     Controller().contentPositionRect->reportPosition({0, 120});
@@ -297,6 +329,22 @@ TEST_F(Editor, ConfirmStoresTheLayoutIntoThePinsBlockAndGoesBackTo3D) {
     EXPECT_EQ(block.snapshots[1].eDate2, "2.2.2020");
     EXPECT_EQ(block.engravingCharacterCount, 3 + 2 + 6 + 6);
     EXPECT_GT(block.totalFieldsWidth, 0);
+}
+
+TEST_F(Editor, AConfirmWhoseRenderFailsStaysInTheEditorAndStoresNothing) {
+    Open();
+    DragIn("Name", At(2000));
+    Type(Field(0), "Eva");
+    StepFrame();
+    Controller().lettoraRenderManager->rtBase = {};
+    Controller().ConfirmAndBackTo3D();
+    Advance(1);
+    EXPECT_EQ(runtime.ActiveScene().Name(), "Lettora");
+    EXPECT_TRUE(Catalog().GetBlock("pin-1")->snapshots.empty());
+    EXPECT_EQ(Texts(), QStringList{"Eva"});
+    EXPECT_FALSE(Controller().panelOverlay->IsActiveSelf()) << "the editor can be used again";
+    EXPECT_TRUE(log.Has("cannot be rendered"));
+    log.lines.clear();
 }
 
 }  // namespace

@@ -171,6 +171,16 @@ TEST_F(Layout, ADateLineShowsTheDashOnlyWithoutSymbolsAndBothDates) {
     EXPECT_EQ(shown(), std::tuple(true, false, false, false));
 }
 
+TEST_F(Layout, AnEmptyDateBoxFollowsItsWideningHintWhenTheLettersSpreadOut) {
+    auto& line = DateLine("", "2020");
+    StepFrame();
+    LettoraFieldData& empty = *line.date1Data;
+    for (float spacing : {20.0f, -5.0f}) {
+        empty.SetCharacterSpacing(spacing);
+        EXPECT_FLOAT_EQ(line.date1->size.x, empty.Placeholder()->PreferredWidth()) << spacing;
+    }
+}
+
 TEST(LettoraFieldData, SnapshotTextMarksLinesAndFaceAndIsEmptyForAnEmptyField) {
     LettoraFieldData field;
     field.bold = field.italic = true;

@@ -66,13 +66,17 @@ protected:
         host.group = column;
         LettoraUIManager::instance = &host;
         Object& controls = Root().AddChild("Controls");
-        for (auto* button : {&alignRight, &toggleDates, &toggleSymbols, &syncSizes, &toggleCase})
+        for (auto* button : {&alignRight, &toggleDates, &toggleSymbols, &syncSizes, &toggleCase, &capitalize,
+                             &uppercase, &syncDateLineSizes})
             *button = &controls.AddChild().Add<Button>();
         ops.alignAllRightButton = alignRight;
         ops.toggleAllDateLinesLayoutButton = toggleDates;
         ops.toggleAllDateLineSymbolsButton = toggleSymbols;
         ops.syncAllFieldSizesButton = syncSizes;
         ops.toggleAllNamesCaseButton = toggleCase;
+        ops.capitalizeAllNamesButton = capitalize;
+        ops.uppercaseAllNamesButton = uppercase;
+        ops.syncAllDateLineSizesButton = syncDateLineSizes;
         for (auto* button : {&syncSize, &syncSpacing, &syncGap, &syncStyle})
             *button = &controls.AddChild().Add<Button>();
         panel.syncSizeFromSelectedButton = syncSize;
@@ -124,7 +128,8 @@ protected:
     Object& controller = Inactive(Root().AddChild("Controller"));
     LettoraEditPanel& panel = controller.Add<LettoraEditPanel>();
     LettoraLayoutOperations& ops = controller.Add<LettoraLayoutOperations>();
-    Button *alignRight, *toggleDates, *toggleSymbols, *syncSizes, *toggleCase;
+    Button *alignRight, *toggleDates, *toggleSymbols, *syncSizes, *toggleCase, *capitalize, *uppercase,
+        *syncDateLineSizes;
     Button *syncSize, *syncSpacing, *syncGap, *syncStyle;
     LettoraFieldTemplates templates = MakeLettoraFieldTemplates();
     TemplatePtr names = MakeNameFieldTemplate(false), verses = MakeNameFieldTemplate(true);
@@ -237,18 +242,22 @@ TEST_F(WholeLayout, EqualSizesFollowTheTallestDateLineAndTheSmallestTextLine) {
 TEST_F(WholeLayout, TheGlobalButtonsAreUsableOnlyWhereTheyHaveSomethingToDo) {
     Spacer();
     Update();
-    for (auto* button : {alignRight, toggleDates, toggleCase, syncSizes}) EXPECT_FALSE(button->IsInteractable());
+    for (auto* button : {alignRight, toggleDates, toggleCase, capitalize, uppercase, syncSizes, syncDateLineSizes})
+        EXPECT_FALSE(button->IsInteractable());
     DateLine("1950", "2020");
     Name("Anna");
     Update();
-    for (auto* button : {alignRight, toggleDates, toggleSymbols, toggleCase}) EXPECT_TRUE(button->IsInteractable());
+    for (auto* button : {alignRight, toggleDates, toggleSymbols, toggleCase, capitalize, uppercase})
+        EXPECT_TRUE(button->IsInteractable());
     EXPECT_FALSE(syncSizes->IsInteractable());
+    EXPECT_FALSE(syncDateLineSizes->IsInteractable());
     Name("one\ntwo", 80, true);
     Update();
     EXPECT_FALSE(syncSizes->IsInteractable()) << "a verse is not sized with the names";
     DateLine("1930", "1999");
     Update();
     EXPECT_TRUE(syncSizes->IsInteractable());
+    EXPECT_TRUE(syncDateLineSizes->IsInteractable());
 }
 
 TEST_F(WholeLayout, TheSymbolButtonTurnsAllSymbolsOnWhenOneIsOffAndThenAllOff) {

@@ -1,0 +1,199 @@
+#include "common/StaticMethods.h"
+#include "configurator/ConfiguratorManager.h"
+#include "inscription/state/LettoraCache.h"
+#include "saved_designs/SavedDesignsTest.h"
+
+namespace velmora {
+namespace {
+
+class LoadTest : public SavedDesignsTest {
+protected:
+    LoadTest() {
+        session = &SignedIn();
+        ShowDesign();
+        document = *Saver().BuildDocument();
+    }
+
+    /// Lets a load run until it has left the scene or raised one of its events.
+    void Load(const QString& id) {
+        VelmSavedDesignLoader& loader = AddLoader();
+        loader.ResolveFailed.Subscribe(loader, [this] { ++resolveFailures; });
+        loader.LoadFailed.Subscribe(loader, [this] { ++loadFailures; });
+        // The loader goes with the menu when the 3D scene comes.
+        const Ref<VelmSavedDesignLoader> alive(&loader);
+        const int failures = resolveFailures + loadFailures;
+        loader.LoadSavedDesignById(id);
+        ASSERT_TRUE(RunUntil([&] { return !alive || resolveFailures + loadFailures > failures; }));
+        if (!alive) StepFrame();
+    }
+
+    /// The inscription of a text block on the grave, with one line.
+    void Engrave(const QString& pin, const QString& text) {
+        VelmLettoraTextBlockSaveData block;
+        block.blockId = pin;
+        block.fontIndex = 1;
+        block.materialIndex = 2;
+        block.snapshots.emplace_back().eFieldText = text;
+        lettora().placements.push_back({.target = "Grave", .pinId = pin, .localScale = kOne});
+        lettora().textBlocks.push_back(block);
+    }
+
+    VelmLettoraSaveData& lettora() { return document.lettora ? *document.lettora : document.lettora.emplace(); }
+
+    VelmAuthSession* session = nullptr;
+    VelmSavedDesignDocument document;
+    int resolveFailures = 0, loadFailures = 0;
+};
+
+TEST_F(LoadTest, MatchesSlugsWithoutCaseOrBlanksAndCategoriesExactly) {
+    VelmSavedDesignLoader& loader = AddLoader();
+    ASSERT_TRUE(document.grave && document.memorial);
+    const int graveIndex = Builder::GraveType2();
+    const int variants = Count(Builder::currentGraveDescription->graveVariants);
+    struct Case {
+        const char* what;
+        std::function<void(VelmSavedDesignDocument&)> change;
+        bool resolves;
+    };
+    const std::vector<Case> cases{
+        {"as saved", [](auto&) {}, true},
+        {"a slug in other case with blanks", [](auto& d) { d.grave->slug = "  " + d.grave->slug.toLower() + " "; },
+         true},
+        {"a grave category in other case", [](auto& d) { d.grave->category = "Grave_Single"; }, false},
+        {"schema 2", [](auto& d) { d.schemaVersion = 2; }, false},
+        {"no grave", [](auto& d) { d.grave.reset(); }, false},
+        {"a material that left the catalog", [](auto& d) { d.materials.back().slug = "gone"; }, false},
+        {"an unknown layer", [](auto& d) { d.materials.front().layer = "Main"; }, false},
+        {"an add that left the catalog", [](auto& d) { d.adds.push_back({"left", "add_side", "gone", ""}); }, false},
+        {"the last variant", [&](auto& d) { d.grave->variantIndex = variants; }, true},
+    };
+    for (const Case& c : cases) {
+        VelmSavedDesignDocument changed = document;
+        c.change(changed);
+        const auto resolved = loader.ResolveDocument(&changed);
+        EXPECT_EQ(resolved.has_value(), c.resolves) << c.what;
+        if (resolved) EXPECT_EQ(resolved->graveIndex, graveIndex) << c.what;
+    }
+    document.grave->variantIndex = variants + 1;
+    EXPECT_EQ(loader.ResolveDocument(&document)->graveVariantIndex, 0) << "One past the last variant is the base.";
+}
+
+TEST_F(LoadTest, AnUnavailableMemorialTakesTheGraveKindAndAnAbsentAddTheNoAddEntry) {
+    VelmSavedDesignLoader& loader = AddLoader();
+    document.memorial = VelmMemorialSaveData{};
+    document.memorial->active = true;
+    document.adds = {{"right", "add_side", Company().AddsRight()[3]->Label, ""}};
+    Builder::MemorialType = kUrnGrave;
+    Builder::MemorialType2 = 4;
+    Builder::AddLeftType = Builder::AddCenterType = 3;
+    const auto resolved = loader.ResolveDocument(&document);
+    ASSERT_TRUE(resolved);
+    loader.WriteDesignState(*resolved);
+    EXPECT_EQ(Builder::MemorialType, Builder::GraveType);
+    EXPECT_EQ(Builder::MemorialType2, 0);
+    EXPECT_EQ(Builder::AddRightType, 3);
+    EXPECT_EQ(Builder::AddLeftType, Builder::kNoAdd) << "The vase of the design shown before stays behind.";
+    EXPECT_EQ(Builder::AddCenterType, Builder::kNoAdd);
+}
+
+TEST_F(LoadTest, AnUrnMemorialOfTheAlternativeListIsFoundThereAndRemembered) {
+    VelmSavedDesignLoader& loader = AddLoader();
+    const auto& alternative = Company().MemorialsUrnAlternative();
+    ASSERT_GE(Count(alternative), 2);
+    document.memorial = VelmMemorialSaveData{kUrnGrave, "memorial", alternative[1]->Label, "", true, true, true, true};
+    const auto resolved = loader.ResolveDocument(&document);
+    ASSERT_TRUE(resolved);
+    loader.WriteDesignState(*resolved);
+    EXPECT_EQ(Builder::MemorialType, kUrnGrave);
+    EXPECT_EQ(Builder::MemorialType2, 1);
+    EXPECT_TRUE(Builder::hasAlternative);
+    EXPECT_EQ(Builder::lastType2IndexAlternative, 1);
+}
+
+TEST_F(LoadTest, OpensAStoredDesignWithItsInscriptionsAndArmsTheirRendering) {
+    Engrave("lettora-1", "Anna");
+    Engrave("lettora-5", "1940 – 2020");
+    lettora().placements.push_back({.target = "grave", .pinId = "photoframe-0"});
+    lettora().photoframes.push_back({.pinId = "photoframe-0", .photoframeIndex = 0, .stepIndex = 7});
+    lettora().ornaments.push_back({.pinId = "ornament-2", .ornamentIndex = 3, .materialIndex = 1});
+    ASSERT_TRUE(Catalog().PhotoFrames[0].useSnapScaling);
+    ASSERT_EQ(Catalog().PhotoFrames[0].sizeSteps.size(), 3u);
+    const QString id = Store(document, session->AccessToken());
+    Catalog().SetActiveBlock("lettora-0").snapshots.emplace_back();
+    LettoraCache::returnToLettoraMode = true;
+
+    Load(id);
+    ASSERT_EQ(resolveFailures + loadFailures, 0);
+    EXPECT_EQ(Catalog().GetBlock("lettora-0"), nullptr) << "The blocks of the design shown before are gone.";
+    ASSERT_TRUE(Catalog().GetBlock("lettora-1"));
+    EXPECT_EQ(Catalog().GetBlock("lettora-1")->snapshots.front().eFieldText, "Anna");
+    EXPECT_EQ(Catalog().GetBlock("lettora-1")->savedFont, Catalog().LettoraFonts[1].fontAsset);
+    EXPECT_TRUE(LettoraCache::IsOptionalTextActive("ornament-1")) << "lettora-5 stands in for ornament-1.";
+    EXPECT_EQ(LettoraCache::actualPhotoframeStepIndex[0], 2);
+    EXPECT_EQ(LettoraCache::actualOrnamentIndex[2], 3);
+    EXPECT_EQ(Catalog().GetBlock("ornament-2")->FinalAlbedo, Catalog().LettoraOrnaments[3].albedoTexture);
+    EXPECT_EQ(LettoraCache::GetLettoraMaterialIndex("ornament-2"), 1);
+    EXPECT_EQ(LettoraCache::GetLettoraMaterialIndex("lettora-5"), 2);
+    EXPECT_TRUE(LettoraCache::restoreSavedDesignLettora);
+    EXPECT_FALSE(LettoraCache::returnToLettoraMode);
+    EXPECT_FALSE(Builder::firstRun);
+    EXPECT_EQ(ConfiguratorManager::listMaterialsMenuCount, 2);
+    ASSERT_TRUE(Builder::Instance);
+    EXPECT_EQ(Builder::currentGraveDescription->Label, document.grave->slug);
+    EXPECT_TRUE(Builder::currentGraveDescription->FindPlacement("lettora-5"));
+}
+
+TEST_F(LoadTest, ALoadThatFailsChangesNothing) {
+    Engrave("lettora-0", "Anna");
+    lettora().ornaments.push_back({.pinId = "ornament-0", .ornamentIndex = 999});
+    document.materials.front().slug = Company().MaterialsMain().back()->Label;
+    const QString badInscription = Store(document, session->AccessToken());
+    document.adds.push_back({"center", "add_center", "gone", ""});
+    const QString badAdd = Store(document, session->AccessToken());
+
+    Catalog().SetActiveBlock("lettora-3").snapshots.emplace_back().eFieldText = "kept";
+    Builder::currentGraveDescription->lettoraPlacements.push_back({.pinId = "lettora-3"});
+    const int mainStone = Builder::MaterialMainType;
+    const int graveIndex = Builder::GraveType2();
+    Builder::firstRun = true;
+    for (const QString& id : {badInscription, badAdd}) {
+        Load(id);
+        EXPECT_EQ(Builder::MaterialMainType, mainStone);
+        EXPECT_EQ(Builder::GraveType2(), graveIndex);
+        EXPECT_TRUE(Builder::firstRun);
+        ASSERT_TRUE(Catalog().GetBlock("lettora-3"));
+        EXPECT_EQ(Catalog().GetBlock("lettora-3")->snapshots.front().eFieldText, "kept");
+        EXPECT_TRUE(Builder::currentGraveDescription->FindPlacement("lettora-3"));
+        EXPECT_FALSE(LettoraCache::restoreSavedDesignLettora);
+    }
+    EXPECT_EQ(loadFailures, 1) << "The inscription fails the load";
+    EXPECT_EQ(resolveFailures, 1) << "and the add fails to resolve.";
+    EXPECT_TRUE(log.Has("Invalid ornament index: ornament-0 / 999"));
+    EXPECT_TRUE(log.Has("Missing add slug gone in slot center / category add_center"));
+}
+
+TEST_F(LoadTest, RenewsAnExpiredTokenOnceAndTakesAGatewayFailureAsAFailure) {
+    const QString id = Store(document, session->AccessToken());
+    const QString detail = QString(BackendAccessClient::SavedGravesEndpoint) + "/" + id;
+    backend.AdvanceClock(601);
+    backend.ForgetRequests();
+    Load(id);
+    EXPECT_EQ(resolveFailures + loadFailures, 0);
+    EXPECT_EQ(Paths(), (QStringList{detail, "/auth/refresh", detail}));
+
+    backend.Fail(detail, 502, "Bad Gateway");
+    backend.ForgetRequests();
+    Load(id);
+    EXPECT_EQ(loadFailures, 1);
+    EXPECT_EQ(Paths(), QStringList{detail});
+
+    backend.Fail(detail, 401, R"({"code":"invalid_token"})");
+    backend.Fail("/auth/refresh", 401, R"({"code":"invalid_refresh_token"})");
+    Load(id);
+    EXPECT_EQ(loadFailures, 2);
+    Load("");
+    EXPECT_EQ(loadFailures, 3) << "An empty id fails at once.";
+}
+
+}  // namespace
+}  // namespace velmora
