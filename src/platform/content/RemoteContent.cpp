@@ -137,12 +137,13 @@ ContentHandle RemoteContent::UpdateCatalogs(const QStringList& catalogs) {
         return ContentHandle(operation);
     }
     const std::weak_ptr<ContentOperation> weak = operation;
-    state_->FetchIndex([self = state_->weak_from_this(), weak](const std::shared_ptr<ContentIndex>& index, const QString& error) {
-        const auto state = self.lock();
-        const auto operation = weak.lock();
-        if (!state || !operation || operation->done) return;
-        state->Finish(*operation, index != nullptr, error);
-    });
+    state_->FetchIndex(
+        [self = state_->weak_from_this(), weak](const std::shared_ptr<ContentIndex>& index, const QString& error) {
+            const auto state = self.lock();
+            const auto operation = weak.lock();
+            if (!state || !operation || operation->done) return;
+            state->Finish(*operation, index != nullptr, error);
+        });
     return ContentHandle(operation);
 }
 
