@@ -231,5 +231,9 @@
         <source>ScreenshotSaved</source>
         <translation>Snímka je uložená v galérii.</translation>
     </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
 </context>
 </TS>

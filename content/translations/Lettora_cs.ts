@@ -20,8 +20,12 @@
         <translation>Mezery</translation>
     </message>
     <message>
-        <source>Field_PresetName</source>
-        <translation>Moje jméno</translation>
+        <source>Field_PresetName1</source>
+        <translation>Moje jméno 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetName2</source>
+        <translation>Moje jméno 2</translation>
     </message>
     <message>
         <source>Field_Name</source>
@@ -36,8 +40,12 @@
         <translation>Verš</translation>
     </message>
     <message>
-        <source>Field_PresetDates</source>
-        <translation>Moje data</translation>
+        <source>Field_PresetDates1</source>
+        <translation>Moje data 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates2</source>
+        <translation>Moje data 2</translation>
     </message>
     <message>
         <source>Field_DateLine</source>

@@ -20,8 +20,12 @@
         <translation>Spacing</translation>
     </message>
     <message>
-        <source>Field_PresetName</source>
-        <translation>My name</translation>
+        <source>Field_PresetName1</source>
+        <translation>My name 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetName2</source>
+        <translation>My name 2</translation>
     </message>
     <message>
         <source>Field_Name</source>
@@ -36,8 +40,12 @@
         <translation>Verse</translation>
     </message>
     <message>
-        <source>Field_PresetDates</source>
-        <translation>My dates</translation>
+        <source>Field_PresetDates1</source>
+        <translation>My dates 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates2</source>
+        <translation>My dates 2</translation>
     </message>
     <message>
         <source>Field_DateLine</source>

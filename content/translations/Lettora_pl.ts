@@ -20,8 +20,12 @@
         <translation>Odstępy</translation>
     </message>
     <message>
-        <source>Field_PresetName</source>
-        <translation>Moje imię</translation>
+        <source>Field_PresetName1</source>
+        <translation>Moje imię 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetName2</source>
+        <translation>Moje imię 2</translation>
     </message>
     <message>
         <source>Field_Name</source>
@@ -36,8 +40,12 @@
         <translation>Wiersz</translation>
     </message>
     <message>
-        <source>Field_PresetDates</source>
-        <translation>Moje daty</translation>
+        <source>Field_PresetDates1</source>
+        <translation>Moje daty 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates2</source>
+        <translation>Moje daty 2</translation>
     </message>
     <message>
         <source>Field_DateLine</source>

@@ -20,8 +20,12 @@
         <translation>Medzery</translation>
     </message>
     <message>
-        <source>Field_PresetName</source>
-        <translation>Moje meno</translation>
+        <source>Field_PresetName1</source>
+        <translation>Moje meno 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetName2</source>
+        <translation>Moje meno 2</translation>
     </message>
     <message>
         <source>Field_Name</source>
@@ -36,8 +40,12 @@
         <translation>Verš</translation>
     </message>
     <message>
-        <source>Field_PresetDates</source>
-        <translation>Moje dátumy</translation>
+        <source>Field_PresetDates1</source>
+        <translation>Moje dátumy 1</translation>
+    </message>
+    <message>
+        <source>Field_PresetDates2</source>
+        <translation>Moje dátumy 2</translation>
     </message>
     <message>
         <source>Field_DateLine</source>

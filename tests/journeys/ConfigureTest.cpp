@@ -1,3 +1,6 @@
+#include <QElapsedTimer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQmlProperty>
 
 #include "builder/AddsManager.h"
@@ -360,6 +363,30 @@ INSTANTIATE_TEST_SUITE_P(Journeys, Configure,
                          [](const auto& info) {
                              return QString("%1_%2").arg(info.param.name).arg(info.param.size.width()).toStdString();
                          });
+
+// A list that is replaced by a shorter one while the view still makes the cards beyond its edge, as when a customer
+// taps one category after another.
+TEST(Lists, AListReplacedWhileItsCardsAreStillMadeShowsTheNewCardsWithoutAWarning) {
+    Journey journey("lists", kTablet, {}, {}, true);
+    journey.Tap("category2");
+    journey.Wait(1.5f);
+    journey.Settle();
+    Object& categories = *Exposed<Object>("categoryButtons");
+    QQmlIncubationController& incubation = *qmlEngine(journey.Window().contentItem())->incubationController();
+    for (const char* category : {"MaterialMain", "MaterialSecondary"}) {
+        categories.Child(category)->Get<Button>()->click();
+        StepFrame();
+        // The view makes the cards beyond its edge a moment after the list opens, a few at a time.
+        QElapsedTimer clock;
+        clock.start();
+        while (incubation.incubatingObjectCount() == 0 && clock.elapsed() < 500) QCoreApplication::processEvents();
+        categories.Child("Paving")->Get<Button>()->click();
+        StepFrame();
+        EXPECT_EQ(ListTitle(), Caption("Paving"));
+        EXPECT_EQ(Cards(journey).size(), 4u) << category;
+        journey.Tap("Paving");
+    }
+}
 
 }  // namespace
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/render/Renderer.h"
 #include "support/Composer.h"
+#include "support/Engraving.h"
 #include "support/Journey.h"
 
 namespace velmora {
@@ -88,12 +89,6 @@ LettoraPin& AddPin(Journey& journey, const QString& id, Type type, Vec2 at, Vec2
     }
     object.SetActive(true);
     return pin;
-}
-
-void EnterEngraving(Journey& journey) {
-    journey.Tap("Lettora");
-    journey.Wait(1.5f);
-    ASSERT_TRUE(journey.Find("engravingTools")) << "the inscription button opens the engraving mode";
 }
 
 void ChooseOrnamentAndColour(QSize size) {

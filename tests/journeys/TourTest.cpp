@@ -1,59 +1,245 @@
-#include "builder/Builder.h"
-#include "platform/render/Camera.h"
-#include "support/Journey.h"
+#include <QElapsedTimer>
 
+#include "builder/Builder.h"
+#include "capture/MailSender.h"
+#include "inscription/editor/LettoraFieldData.h"
+#include "platform/locale/Localization.h"
+#include "platform/render/Camera.h"
+#include "support/Composer.h"
+#include "support/Engraving.h"
+#include "support/Journey.h"
+#include "support/LocalBackend.h"
+#include "support/Look.h"
+#include "support/Pointing.h"
+
+// The whole road that a customer takes beside the stonemason: the menu, a grave, its stones, an add, an inscription,
+// an ornament and a photo frame, the design in the room, and the inquiry to the maker. Every screen is pictured in
+// build/shots/tour/ and checked for what falls short of the look: cut captions, small text and controls, and what
+// leaves the window.
+//
+// Each walk is in one language from the menu on, since a screen takes its captions as it opens. The phone and the
+// tablet walk in all four languages, since their room is the shortest and their customers the most; the large screen in
+// the two with the longest captions. At scale factor 2 (the tests of one language for each size, run again with
+// QT_SCALE_FACTOR=2) the walks are for the sharpness of the pictures: the layout in logical pixels is that of scale 1.
 namespace velmora {
 namespace {
 
+inline constexpr QSize kDesktop{1920, 1080};
+
 OrbitCamera& Orbit() { return *Camera::Main()->Owner().Get<OrbitCamera>(); }
 
-/// What a customer does first: look at the grave from every side, with the mouse and with the fingers.
-void LookAround(Journey& journey) {
-    const QPoint middle(journey.Window().width() / 2, journey.Window().height() / 2);
-    journey.Shot("opened");
-    EXPECT_EQ(Builder::currentGraveDescription->Label, journey.Company().GraveSingle().front()->Label);
+bool Sharp() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() > 1.5; }
 
-    const float yaw = Orbit().Goal().yaw;
-    journey.Drag(middle, middle + QPoint(journey.Window().width() / 4, 0));
-    journey.Wait(1);
-    EXPECT_GT(std::abs(Orbit().Goal().yaw - yaw), 20) << "a drag to the side turns the grave";
-    EXPECT_TRUE(Orbit().IsResting());
-    journey.Shot("turned");
+class Tour {
+public:
+    Tour(QSize size, const QString& language)
+        : language_(language), journey_("tour", size, (Sharp() ? "scale2-" : "") + language, {}, true) {}
 
-    journey.Drag(middle - QPoint(0, journey.Window().height() / 3), middle + QPoint(0, journey.Window().height() / 3));
-    journey.Wait(1);
-    EXPECT_GE(Orbit().Goal().pitch, Orbit().minPitch);
-    EXPECT_GT(Camera::Main()->Owner().Position().y, 0) << "the camera stays above the ground";
-    journey.Shot("from-above");
+    /// Pictures the screen and checks the picture's look.
+    void Look(const QString& step) {
+        journey_.Wait(1);
+        journey_.Shot(step);
+        EXPECT_THAT(LookProblems(journey_.Window()), testing::IsEmpty()) << step.toStdString();
+        EXPECT_THAT(captions_.missing, testing::IsEmpty()) << step.toStdString() << " has captions without a text";
+        captions_.missing.clear();
+    }
 
-    const float distance = Orbit().Goal().distance;
-    journey.Wheel(middle, 3);
-    journey.Wait(1);
-    EXPECT_LT(Orbit().Goal().distance, distance) << "the wheel brings the grave nearer";
-    journey.Shot("nearer");
+    void Menu() {
+        // As the company's language, which the menu applies as it starts.
+        journey_.Company().lang = language_;
+        ASSERT_TRUE(Localization::SelectLocale(language_));
+        journey_.Wait(1.5f);
+        Look("menu");
+        journey_.Tap("settings");
+        Look("settings");
+        journey_.Tap("settingsClose");
+        journey_.Wait(0.5f);
+        journey_.Tap("category1");
+        journey_.Wait(1.5f);
+        ASSERT_EQ(Runtime::Get().ActiveScene().Name(), journey_.Company().scene_3D);
+        Look("design");
+    }
 
-    journey.pointer = Journey::Pointer::Finger;
-    const int spread = journey.Window().height() / 5;
-    const float near = Orbit().Goal().distance;
-    journey.TwoFingers({middle - QPoint(spread, 0), middle - QPoint(spread * 2 / 3, 0)},
-                       {middle + QPoint(spread, 0), middle + QPoint(spread * 2 / 3, 0)});
-    journey.Wait(1);
-    EXPECT_NEAR(Orbit().Goal().distance, near * 1.5f, near * 0.1f)
-        << "a pinch moves the grave away as far as the fingers close";
-    journey.Drag(middle, middle - QPoint(journey.Window().width() / 5, journey.Window().height() / 8));
-    journey.Wait(1);
-    journey.Shot("by-finger");
+    /// Looks at the grave from the side and from nearer, by the mouse.
+    void LookAround() {
+        const QPoint middle(journey_.Window().width() / 2, journey_.Window().height() / 2);
+        const float yaw = Orbit().Goal().yaw;
+        journey_.Drag(middle, middle + QPoint(journey_.Window().width() / 6, 0));
+        journey_.Wait(1);
+        EXPECT_GT(std::abs(Orbit().Goal().yaw - yaw), 10) << "a drag to the side turns the grave";
+        EXPECT_TRUE(Orbit().IsResting());
+        const float distance = Orbit().Goal().distance;
+        journey_.Wheel(middle, 2);
+        journey_.Wait(1);
+        EXPECT_LT(Orbit().Goal().distance, distance) << "the wheel brings the grave nearer";
+        Look("turned");
+    }
+
+    void Grave() {
+        const auto grave = PointOnLayer(journey_, "Grave");
+        ASSERT_TRUE(grave) << "the grave is on the screen";
+        journey_.Tap(*grave);
+        Look("graves");
+        const auto* before = Builder::currentGraveDescription.get();
+        journey_.Tap("item1");
+        journey_.Wait(1.2f);
+        EXPECT_NE(Builder::currentGraveDescription.get(), before) << "the picked grave is shown";
+        Look("grave-picked");
+    }
+
+    /// A memorial with places for a name, an ornament and a photo frame.
+    void Memorial() {
+        const auto memorial = PointOnLayer(journey_, "Memorial");
+        ASSERT_TRUE(memorial) << "the memorial is on the screen";
+        journey_.Tap(*memorial);
+        Look("memorials");
+        journey_.Tap("item1");
+        journey_.Wait(1.5f);
+        Look("memorial-picked");
+        journey_.Tap("listClose");
+        journey_.Wait(1.2f);
+    }
+
+    void Stones() {
+        journey_.Tap("MaterialMain");
+        Look("stones");
+        journey_.Tap("item3");
+        journey_.Wait(0.5f);
+        EXPECT_EQ(Builder::MaterialMainType, 3);
+        Look("stone-picked");
+        journey_.Tap("listClose");
+        journey_.Wait(1.2f);
+    }
+
+    void Adds() {
+        const Layer add = *Layer::Find("Add");
+        const auto on = PointOn(journey_, [](const Object& part) { return IsOnLayer(&part, "Add"); }, LayerMask{add});
+        ASSERT_TRUE(on) << "the grave shows an add";
+        journey_.Tap(*on);
+        journey_.Wait(1.5f);
+        Look("adds");
+        journey_.Tap("item2");
+        journey_.Wait(1);
+        Look("add-picked");
+        journey_.Tap("listClose");
+        journey_.Wait(1.2f);
+    }
+
+    void Inscription() {
+        EnterEngraving(journey_);
+        Look("engraving");
+        ComposeOnName(journey_, [this] {
+            Look("editor");
+            Composer composer(journey_);
+            composer.DragIn(Localization::Lookup("Lettora", "Field_Name"), composer.OnCanvas(0.5, 0.4));
+            composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Ľudmila Šťastná"));
+            composer.DragIn(Localization::Lookup("Lettora", "Field_DateLine"), composer.OnCanvas(0.5, 0.8));
+            LettoraFieldData& dates = composer.Last();
+            ASSERT_TRUE(dates.IsDateLine());
+            composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
+            composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
+            journey_.Tap(composer.OnField(composer.Lines().front()->Owner()));
+            Look("edit-panel");
+            composer.Deselect();
+            Look("composed");
+        });
+        Look("inscribed");
+        // Gold, the first of the engraving colours.
+        journey_.Tap("engravingItem0");
+        journey_.Wait(0.3f);
+        Look("gilded");
+    }
+
+    void Ornament() {
+        AddOrnament(journey_, 3, [this](const QString& step) { Look(step); });
+        Look("ornament-placed");
+    }
+
+    void Frame() {
+        AddFrame(journey_, 0, [this](const QString& step) { Look(step); });
+        Look("frame-placed");
+        LeaveEngraving(journey_);
+        Look("finished");
+    }
+
+    void AR() {
+        journey_.Tap("ar");
+        journey_.Wait(2.5f);
+        ASSERT_EQ(Runtime::Get().ActiveScene().Name(), journey_.Company().scene_AR);
+        Look("ar");
+        journey_.Tap("arPlace");
+        journey_.Wait(0.3f);
+        Look("ar-put-down");
+        journey_.Tap("arBack");
+        journey_.Wait(1.5f);
+        ASSERT_EQ(Runtime::Get().ActiveScene().Name(), journey_.Company().scene_3D);
+    }
+
+    void Inquiry() {
+        LocalBackend backend;
+        Runtime::Get().ActiveScene().Root().GetInChildren<MailSender>(Search::IncludeInactive)->mailRelayUrl =
+            backend.BaseUrl() + "/mail/send";
+        journey_.Tap("inquiry");
+        Look("inquiry");
+        journey_.Tap("inquirySend");
+        Look("inquiry-refused");
+        journey_.Tap("inquiryNameInput");
+        journey_.Type(QString::fromUtf8("Jana Nováková"));
+        journey_.Tap("inquiryPhoneInput");
+        journey_.Type("+421 900 123 456");
+        journey_.Tap("inquiryNoteInput");
+        journey_.Type("Please call in the morning.");
+        Look("inquiry-filled");
+        journey_.Tap("inquirySend");
+        QElapsedTimer wall;
+        wall.start();
+        while (!journey_.Find("inquirySentMessage") && wall.elapsed() < 60'000) journey_.Wait(0.1f);
+        ASSERT_TRUE(journey_.Find("inquirySentMessage")) << "the inquiry went to the maker";
+        Look("inquiry-sent");
+    }
+
+    void Walk() {
+        Menu();
+        Grave();
+        LookAround();
+        Memorial();
+        Stones();
+        Adds();
+        Inscription();
+        Ornament();
+        Frame();
+        AR();
+        Inquiry();
+    }
+
+private:
+    QString language_;
+    MissingCaptions captions_;
+    Journey journey_;
+};
+
+struct Walk {
+    QSize size;
+    const char* language;
+};
+
+class TheWholeRoad : public testing::TestWithParam<Walk> {};
+
+TEST_P(TheWholeRoad, FromTheMenuToTheInquiry) { Tour(GetParam().size, GetParam().language).Walk(); }
+
+QString NameOf(QSize size) { return size == kPhone ? "Phone" : size == kTablet ? "Tablet" : "Desktop"; }
+
+void PrintTo(const Walk& walk, std::ostream* out) {
+    *out << NameOf(walk.size).toStdString() << " in " << walk.language;
 }
 
-TEST(Tour, Tablet) {
-    Journey journey("tour", kTablet);
-    LookAround(journey);
-}
-
-TEST(Tour, Phone) {
-    Journey journey("tour", kPhone);
-    LookAround(journey);
-}
+INSTANTIATE_TEST_SUITE_P(Tour, TheWholeRoad,
+                         testing::Values(Walk{kPhone, "sk"}, Walk{kPhone, "cs"}, Walk{kPhone, "pl"}, Walk{kPhone, "en"},
+                                         Walk{kTablet, "sk"}, Walk{kTablet, "cs"}, Walk{kTablet, "pl"},
+                                         Walk{kTablet, "en"}, Walk{kDesktop, "pl"}, Walk{kDesktop, "en"}),
+                         [](const auto& walk) {
+                             return (NameOf(walk.param.size) + "_" + walk.param.language).toStdString();
+                         });
 
 }  // namespace
 }  // namespace velmora

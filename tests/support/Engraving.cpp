@@ -101,7 +101,7 @@ void ComposeOnName(Journey& journey, const std::function<void()>& compose) {
     ASSERT_EQ(journey.GetApp().GetRuntime().ActiveScene().Name(), journey.Company().scene_3D);
 }
 
-void AddOrnament(Journey& journey, int item) {
+void AddOrnament(Journey& journey, int item, const Stop& stop) {
     LettoraPin* ornament = PinOf(Type::Ornament);
     ASSERT_TRUE(ornament) << "the memorial has a place for an ornament";
     ASSERT_FALSE(Shown(*ornament));
@@ -109,20 +109,25 @@ void AddOrnament(Journey& journey, int item) {
     journey.Tap(PlusOf(*ornament));
     journey.Wait(0.3f);
     // A place that also takes a text asks which.
-    if (journey.Find("pinOrnament")) journey.Tap("pinOrnament");
+    if (journey.Find("pinOrnament")) {
+        if (stop) stop("place-menu");
+        journey.Tap("pinOrnament");
+    }
     journey.Wait(0.3f);
+    if (stop) stop("ornaments");
     journey.Tap(QString("engravingItem%1").arg(item));
     journey.Wait(0.5f);
     ASSERT_TRUE(Shown(*ornament)) << "the ornament shows on the stone";
 }
 
-void AddFrame(Journey& journey, int item) {
+void AddFrame(Journey& journey, int item, const Stop& stop) {
     LettoraPin* frame = PinOf(Type::PhotoFrame);
     ASSERT_TRUE(frame) << "the memorial has a place for a photo frame";
     ASSERT_FALSE(Shown(*frame));
     ShowPlaces(journey, true);
     journey.Tap(PlusOf(*frame));
     journey.Wait(0.3f);
+    if (stop) stop("frames");
     journey.Tap(QString("engravingItem%1").arg(item));
     journey.Wait(0.5f);
     ASSERT_TRUE(Shown(*frame)) << "the photo frame shows on the stone";

@@ -35,9 +35,13 @@ void ChooseMemorial(Journey& journey, int index);
 /// A tap on the plus of the empty name place opens the editor; the lines are composed there, and Confirm brings
 /// them back to the stone.
 void ComposeOnName(Journey& journey, const std::function<void()>& compose);
-/// From the plus of an empty ornament place, the catalog's ornament at this item of the list.
-void AddOrnament(Journey& journey, int item);
-/// From the plus of an empty photo-frame place, the catalog's frame at this item of the list.
-void AddFrame(Journey& journey, int item);
+/// What a journey does on the screens along the way, named for their step, such as a picture of them.
+using Stop = std::function<void(const QString& step)>;
+/// From the plus of an empty ornament place, the catalog's ornament at this item of the list; the stops are the
+/// question whether the place takes a text or an ornament ("place-menu"), when it asks, and the list ("ornaments").
+void AddOrnament(Journey& journey, int item, const Stop& stop = {});
+/// From the plus of an empty photo-frame place, the catalog's frame at this item of the list; the stop is the list
+/// ("frames").
+void AddFrame(Journey& journey, int item, const Stop& stop = {});
 
 }  // namespace velmora

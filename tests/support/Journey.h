@@ -30,6 +30,8 @@ public:
     LogCapture log;
 
     App& GetApp() { return *app_; }
+    /// Ends the app, as quitting it does; what it logs meanwhile stays in the log. Nothing else works after it.
+    void CloseApp() { app_.reset(); }
     QQuickWindow& Window() { return app_->Window(); }
     CompanyScriptableObject& Company() { return app_->SelectedCompany()->CurrentCompany(); }
 

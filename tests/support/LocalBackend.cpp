@@ -68,6 +68,7 @@ LocalBackend::LocalBackend(const Settings& settings) : process_(std::make_unique
     if (settings.logFile.isEmpty()) {
         process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     } else {
+        QDir().mkpath(QFileInfo(settings.logFile).path());
         process_->setStandardErrorFile(settings.logFile);
     }
     process_->start();

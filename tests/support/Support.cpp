@@ -102,9 +102,12 @@ bool StepUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 LogCapture::LogCapture() : outer_(std::exchange(capture, this)) {
-    previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& line) {
+    previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& line) {
         if (type == QtFatalMsg || type == QtDebugMsg) std::cerr << line.toStdString() << '\n';
-        if (type == QtWarningMsg || type == QtCriticalMsg) capture->lines.append(line);
+        if (type == QtWarningMsg || type == QtCriticalMsg) {
+            capture->lines.append(line);
+            if (qstrcmp(context.category, LogCategory().categoryName()) != 0) capture->foreign.append(line);
+        }
         capture->everything.append(line);
     });
 }

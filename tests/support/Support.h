@@ -48,6 +48,8 @@ public:
     ~LogCapture();
 
     QStringList lines;
+    /// The warnings and errors of QML and of Qt itself, which the app's own lines (category "velmora") are not.
+    QStringList foreign;
     /// Every line, information included, while the category logs it.
     QStringList everything;
 

@@ -140,6 +140,8 @@ Item {
                     id: slider
                     objectName: "arHeight"
                     anchors.horizontalCenter: parent.horizontalCenter
+                    // As wide as a finger, though its track is narrow.
+                    width: Theme.controlSize
                     height: parent.height
                     orientation: Qt.Vertical
                     from: page.screen.heightSlider.minValue

@@ -29,6 +29,8 @@ Item {
         return Qt.point(m.x + (m.x - centre.x) / length * distance, m.y + (m.y - centre.y) / length * distance);
     }
 
+    // The frame's points are window points; the whole window, to keep the size in it.
+    anchors.fill: parent
     visible: shown
     enabled: false
 
@@ -82,12 +84,15 @@ Item {
         icon: "rotate_right"
     }
 
+    // Beside an upright edge, where it covers neither the content above and below, nor the handles, nor the pluses of
+    // the places, which stand on the stone's middle; kept in the window.
     Rectangle {
-        readonly property point at: overlay.shown ? overlay.outward(overlay.corners[0], overlay.corners[1], 28)
-                                                  : Qt.point(0, 0)
+        readonly property point at: overlay.shown
+                                    ? overlay.outward(overlay.corners[1], overlay.corners[2], width / 2 + 14)
+                                    : Qt.point(0, 0)
 
-        x: at.x - width / 2
-        y: at.y - height / 2
+        x: Math.max(0, Math.min(overlay.width - width, at.x - width / 2))
+        y: Math.max(0, Math.min(overlay.height - height, at.y - height / 2))
         width: size.implicitWidth + 2 * Theme.gap
         height: size.implicitHeight + Theme.gap
         radius: height / 2

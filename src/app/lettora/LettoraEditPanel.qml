@@ -20,7 +20,7 @@ Panel {
     // Date lines and spacers size their height; text lines their letters.
     readonly property bool sizesHeight: mode === 3 || mode === 4
     readonly property int sliderWidth: Theme.compact ? 140 : 300
-    readonly property int buttonSize: Theme.compact ? 44 : Theme.controlSize
+    readonly property int buttonSize: Theme.controlSize
 
     function caption(key) {
         return qsTranslate("LettoraPanel", key);
@@ -67,6 +67,7 @@ Panel {
         visible: control ? control.shown : false
         spacing: 0
 
+        // A long caption takes a second line rather than lose its end.
         Item {
             width: panel.sliderWidth
             height: Math.max(name.implicitHeight, valueText.implicitHeight)
@@ -80,7 +81,7 @@ Panel {
                 color: Theme.quietText
                 font.pixelSize: Theme.smallFontSize
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
             Label {
                 id: valueText
@@ -96,7 +97,7 @@ Panel {
             id: slider
 
             width: panel.sliderWidth
-            implicitHeight: Theme.controlSize - 4
+            implicitHeight: Theme.controlSize
             from: row.control ? row.control.minValue : 0
             to: row.control ? row.control.maxValue : 1
             value: row.control ? row.control.value : 0

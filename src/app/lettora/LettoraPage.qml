@@ -53,7 +53,9 @@ Item {
                     contentItem: Row {
                         spacing: 6
                         opacity: tab.enabled ? 1 : Theme.disabledOpacity
+                        // A narrow palette has room for the caption alone.
                         Icon {
+                            visible: !Theme.compact
                             name: tab.glyph
                             color: tab.ink
                             height: parent.height

@@ -18,7 +18,8 @@ Item {
     readonly property bool heading: button ? !button.interactable : false
     readonly property bool pressed: area.pressed
 
-    implicitHeight: heading ? Theme.controlSize - 8 : Theme.controlSize
+    // A long name takes a second line on a narrow palette rather than lose its end.
+    implicitHeight: heading ? Theme.controlSize - 8 : Math.max(Theme.controlSize, row.implicitHeight + 12)
     activeFocusOnTab: !heading
 
     Accessible.role: heading ? Accessible.Heading : Accessible.Button
@@ -49,6 +50,7 @@ Item {
     }
 
     Row {
+        id: row
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: entry.heading ? 4 : Theme.gap
@@ -83,6 +85,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: entry.label ? entry.label.text : ""
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
             elide: Text.ElideRight
             color: entry.heading ? Theme.quietText : entry.label && entry.label.color.a > 0 ? entry.label.color
                                                                                             : Theme.text

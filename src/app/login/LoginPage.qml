@@ -73,8 +73,11 @@ Item {
                 columns: page.sideBySide ? 3 : 1
                 columnSpacing: page.sideBySide ? 20 : 0
                 rowSpacing: page.sideBySide ? 0 : 18
+                // The upright divider between the columns; across the card the divider is as wide as the card, and
+                // neither width follows the other, so that a turn of the phone resizes them in one pass.
+                readonly property real dividerWidth: orLabel.implicitWidth + 8
                 readonly property real columnWidth: page.sideBySide
-                                                    ? (body.width - 2 * columnSpacing - divider.width) * 0.55
+                                                    ? (body.width - 2 * columnSpacing - dividerWidth) * 0.55
                                                     : body.width
 
                 // E-mail and password.
@@ -142,7 +145,7 @@ Item {
                 // "or", across the card or down between the columns.
                 Item {
                     id: divider
-                    width: page.sideBySide ? orLabel.implicitWidth + 8 : choices.columnWidth
+                    width: page.sideBySide ? choices.dividerWidth : body.width
                     height: page.sideBySide ? form.height : orLabel.implicitHeight
 
                     Rectangle {
@@ -167,8 +170,9 @@ Item {
 
                 // The accounts of Google and Apple.
                 Column {
-                    width: page.sideBySide ? body.width - choices.columnWidth - divider.width - 2 * choices.columnSpacing
-                                           : choices.columnWidth
+                    width: page.sideBySide ? body.width - choices.columnWidth - choices.dividerWidth
+                                             - 2 * choices.columnSpacing
+                                           : body.width
                     height: page.sideBySide ? form.height : implicitHeight
                     spacing: 12
 

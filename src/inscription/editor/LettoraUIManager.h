@@ -209,6 +209,8 @@ public:
         QString fieldName;
         PresetType Type = PresetType::Name;
         int Slot = 0;
+        /// Whether the user has saved into the slot; until then its label is translated as every other line's.
+        bool saved = false;
     };
     struct PresetSlotLabel {
         Ref<velmora::Label> Label;

@@ -140,7 +140,8 @@ void LettoraUIManager::ListLettoraFields() {
         const PresetRuntimeTemplate* slot = PresetSlotOf(description);
         Object& item = AddListItem(description.fieldIcon, slot ? slot->fieldName : description.fieldName);
         Label* label = item.GetInChildren<Label>(Search::IncludeInactive);
-        if (!description.isPreset)
+        // An empty preset slot is named in the customer's language too; a saved one by what it holds.
+        if (!description.isPreset || (slot && !slot->saved))
             LettoraLocalization::SetText(label, description.localizationKey, description.fieldName);
         if (slot && label) _presetSlotLabels.push_back({label, label->GetColor(), slot->Type, slot->Slot});
         auto* drag = item.Get<LettoraListItemDrag>();

@@ -118,12 +118,14 @@ void LettoraUIManager::ApplySavedPresetToTemplate(PresetRuntimeTemplate& slot) {
         SetPresetFieldText(field->date2Data, stored->death);
         if (stored->height) ApplyPresetDateLineHeight(*field, *stored->height);
         slot.fieldName = Store::BuildPresetDateLabel(stored->birth, stored->death);
+        slot.saved = true;
     } else {
         const auto stored = Store::ReadName(slot.Slot);
         if (!stored) return;
         SetPresetFieldText(field, stored->text);
         if (stored->fontSize) ApplyPresetNameFontSize(*field, *stored->fontSize);
         slot.fieldName = Store::NameLabel(stored->text);
+        slot.saved = true;
     }
 }
 

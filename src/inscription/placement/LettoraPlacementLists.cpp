@@ -170,8 +170,10 @@ void LettoraPlacementManager::BuildOrnamentList(LettoraPin& pin) {
     const auto& ornaments = _lettoraDesc->LettoraOrnaments;
     for (int i = 0; i < Count(ornaments); ++i) {
         const TexturePtr& icon = ornaments[i].fieldIcon;
-        AddListItem(icon ? icon : CardPicture(ornaments[i].albedoTexture), ornaments[i].fieldName, {}, i == chosen,
-                    [this, target = Ref<LettoraPin>(pin), i] {
+        // Named in the customer's language, as the colours are: a name only in the catalog's language would be
+        // the one caption of the screen that is not translated.
+        AddListItem(icon ? icon : CardPicture(ornaments[i].albedoTexture), ornaments[i].fieldName,
+                    ornaments[i].localizationKey, i == chosen, [this, target = Ref<LettoraPin>(pin), i] {
                         if (target) ChooseOrnament(*target, i);
                     });
     }
@@ -186,8 +188,8 @@ void LettoraPlacementManager::BuildPhotoframeList(LettoraPin& pin) {
     const auto& frames = _lettoraDesc->PhotoFrames;
     for (int i = 0; i < Count(frames); ++i) {
         const TexturePtr& icon = frames[i].fieldIcon;
-        AddListItem(icon ? icon : CardPicture(frames[i].albedoTexture), frames[i].fieldName, {}, i == chosen,
-                    [this, target = Ref<LettoraPin>(pin), i] {
+        AddListItem(icon ? icon : CardPicture(frames[i].albedoTexture), frames[i].fieldName, frames[i].localizationKey,
+                    i == chosen, [this, target = Ref<LettoraPin>(pin), i] {
                         if (target) ChoosePhotoframe(*target, i);
                     });
     }

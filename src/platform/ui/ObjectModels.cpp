@@ -22,9 +22,17 @@ QHash<int, QByteArray> ObjectListModel::roleNames() const { return {{Qt::UserRol
 
 void ObjectListModel::Show(std::vector<Object*> objects) {
     if (objects == objects_) return;
-    beginResetModel();
+    // The rows go and come rather than the model being reset: a list view that is still making the item of a row when
+    // the model is reset cancels it by its old row, which Qt refuses with a warning once the rows are fewer.
+    if (!objects_.empty()) {
+        beginRemoveRows({}, 0, Count(objects_) - 1);
+        objects_.clear();
+        endRemoveRows();
+    }
+    if (objects.empty()) return;
+    beginInsertRows({}, 0, Count(objects) - 1);
     objects_ = std::move(objects);
-    endResetModel();
+    endInsertRows();
 }
 
 void ChildModel::SetSource(Object* source) {
