@@ -18,7 +18,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Frames.h"
+#include "Memory.h"
 #include "Reopen.h"
+#include "Start.h"
 #include "Sync.h"
 #include "app/App.h"
 #include "builder/PartHandler.h"
@@ -86,13 +88,35 @@ constexpr Figure kSyncWarm{"sync_1000_warm_s", 2, "s", true};
 constexpr Figure kSyncScaling{"sync_scaling_ratio", 11, "", true};
 constexpr Figure kSyncWorstFrame{"sync_worst_frame_ms", 50, "ms", true};
 constexpr Figure kSyncPeak{"sync_peak_mb", 600, "MB", true};
-constexpr std::array kFigures{kRebuildGrave,     kMaterialChange,  kMaterialChangeThroughList,
-                              kFrameLogic,       kOrbitFrameRatio, kOrbitFrame,
-                              kPickToFrameRatio, kIdleFrames,      kIdleCpu,
-                              kConfirmRender,    kKeystroke,       kProjection,
-                              kThumbnail,        kLongList,        kReopen,
-                              kSyncCold,         kSyncWarm,        kSyncScaling,
-                              kSyncWorstFrame,   kSyncPeak};
+/// Process start to the menu's first frame, against a bare Qt Quick window with one lit cube started the same way.
+constexpr Figure kStartRatio{"start_to_menu_ratio", 1.5, "", true};
+constexpr Figure kStart{"start_to_menu_ms", std::nullopt, "ms", true};
+constexpr Figure kSoak{"soak_growth_percent", 5, "%"};
+constexpr Figure kPeak{"peak_mb", 900, "MB"};
+constexpr std::array kFigures{kRebuildGrave,
+                              kMaterialChange,
+                              kMaterialChangeThroughList,
+                              kFrameLogic,
+                              kOrbitFrameRatio,
+                              kOrbitFrame,
+                              kPickToFrameRatio,
+                              kIdleFrames,
+                              kIdleCpu,
+                              kConfirmRender,
+                              kKeystroke,
+                              kProjection,
+                              kThumbnail,
+                              kLongList,
+                              kReopen,
+                              kSyncCold,
+                              kSyncWarm,
+                              kSyncScaling,
+                              kSyncWorstFrame,
+                              kSyncPeak,
+                              kStartRatio,
+                              kStart,
+                              kSoak,
+                              kPeak};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;
@@ -358,6 +382,7 @@ int Report(const std::map<std::string, double>& medians) {
 }
 
 int Run(int argc, char** argv) {
+    const char* executable = argv[0];
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
@@ -375,11 +400,17 @@ int Run(int argc, char** argv) {
     }
     // VELMORA_SYNC_ONLY=1 measures the synchronisation alone, which takes seconds rather than minutes.
     if (qEnvironmentVariableIsSet("VELMORA_SYNC_ONLY")) return Report(MeasureSync());
+    if (qEnvironmentVariableIsSet("VELMORA_START_ONLY")) return Report(MeasureStart(executable));
     if (qEnvironmentVariableIsSet("VELMORA_REOPEN_ONLY")) return Report(MeasureReopen(app));
     const int grave = FullestDoubleGrave(app);
     if (grave < 0) {
         std::fputs("No double grave of the company takes a memorial, three adds, a paving and a bench.\n", stderr);
         return 2;
+    }
+    if (qEnvironmentVariableIsSet("VELMORA_MEMORY_ONLY")) {
+        auto figures = MeasureSoak(app, grave);
+        figures.merge(MeasurePeak(executable));
+        return Report(figures);
     }
     ShowFurnishedGrave(app, grave);
     std::printf("Measured on the furnished double grave %s, with %zu renderers.\n",
@@ -424,6 +455,8 @@ int Run(int argc, char** argv) {
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // Before the frames, after which the app runs on its own timer.
+    reporter.medians.merge(MeasureSoak(app, grave));
 
     app.Window().resize(1280, 800);
     reporter.medians.merge(MeasureReopen(app));
@@ -431,6 +464,8 @@ int Run(int argc, char** argv) {
     reporter.medians.merge(MeasureFrames(app));
     reporter.medians.merge(MeasureRest(app));
     reporter.medians.merge(MeasureSync());
+    reporter.medians.merge(MeasureStart(executable));
+    reporter.medians.merge(MeasurePeak(executable));
     return Report(reporter.medians);
 }
 
@@ -440,5 +475,7 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Velmora");
+    if (const auto status = velmora::RunStartProbe(argc, argv)) return *status;
+    if (const auto status = velmora::RunPeakProbe(argc, argv)) return *status;
     return velmora::Run(argc, argv);
 }

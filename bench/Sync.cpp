@@ -138,7 +138,8 @@ Run Synchronise(const QString& contentUrl, const QString& cache, const QStringLi
         co_await bridge.ApplyRuntimeCatalogsFromSessionRoutine(true);
         finished = true;
     }(bridge, done));
-    while (!done) {
+    // The routine sets the flag through its reference, which the loop check cannot see.
+    while (!done) {  // NOLINT(bugprone-infinite-loop)
         frame.start();
         StepFrame();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 4);

@@ -22,7 +22,7 @@ void MobileAuthCallbackReceiver::OnDestroy() { SystemEvents::DeepLinkReceived().
 void MobileAuthCallbackReceiver::Capture(const QString& url) {
     if (url.trimmed().isEmpty() || url == lastUrl_) return;
     lastUrl_ = url;
-    Log::Info("[MobileAuthCallback] Received URL: " + Redacted(url));
+    Log::Info("[MobileAuthCallback] Received URL: " + AppleOAuthProvider::MaskedCallback(url));
     if (DeepLinkReceived.IsHeard()) {
         DeepLinkReceived(url);
     } else {
@@ -46,6 +46,7 @@ void AppleOAuthProvider::Unsubscribe() {
 
 Task<SignInAnswer> AppleOAuthProvider::GetOneTimeCode() {
     QString refused;
+    if (!callbackReceiver) callbackReceiver = Owner().Get<MobileAuthCallbackReceiver>();
     if (pending_) {
         refused = "Apple sign-in is already running.";
     } else if (!backendConfig) {
@@ -54,7 +55,7 @@ Task<SignInAnswer> AppleOAuthProvider::GetOneTimeCode() {
         refused = "API base URL is missing.";
     } else if (backendConfig->appleStartEndpoint.trimmed().isEmpty()) {
         refused = "Apple start endpoint is missing.";
-    } else if (!callbackReceiver && !(callbackReceiver = Owner().Get<MobileAuthCallbackReceiver>())) {
+    } else if (!callbackReceiver) {
         refused = "MobileAuthCallbackReceiver is missing.";
     }
     if (!refused.isEmpty()) co_return SignInAnswer{{}, refused};
@@ -156,15 +157,40 @@ void AppleOAuthProvider::OnDeepLinkReceived(const QString& address) {
     }
 }
 
+namespace {
+
+QString Decoded(QString part) { return QUrl::fromPercentEncoding(part.replace('+', ' ').toUtf8()); }
+
+/// The key of a piece of a query, decoded.
+QString KeyOf(const QString& piece) {
+    const qsizetype equals = piece.indexOf('=');
+    return Decoded(equals < 0 ? piece : piece.left(equals));
+}
+
+}  // namespace
+
 std::optional<QString> AppleOAuthProvider::QueryValue(const QString& query, const QString& key) {
     const QString text = query.startsWith('?') ? query.mid(1) : query;
-    const auto decode = [](QString part) { return QUrl::fromPercentEncoding(part.replace('+', ' ').toUtf8()); };
     for (const QString& piece : text.split('&')) {
+        if (KeyOf(piece) != key) continue;
         const qsizetype equals = piece.indexOf('=');
-        if (decode(equals < 0 ? piece : piece.left(equals)) != key) continue;
-        return equals < 0 ? QString() : decode(piece.mid(equals + 1));
+        return equals < 0 ? QString() : Decoded(piece.mid(equals + 1));
     }
     return std::nullopt;
+}
+
+QString AppleOAuthProvider::MaskedCallback(const QString& address) {
+    // The query is cut into pieces as QueryValue cuts it, so that the mask covers all that it would read.
+    const qsizetype question = address.indexOf('?');
+    if (question < 0) return Redacted(address);
+    const qsizetype fragment = address.indexOf('#', question);
+    const qsizetype end = fragment < 0 ? address.size() : fragment;
+    QStringList pieces = address.mid(question + 1, end - question - 1).split('&');
+    for (QString& piece : pieces) {
+        if (KeyOf(piece) == "code")
+            piece = piece.left(piece.indexOf('=') < 0 ? piece.size() : piece.indexOf('=')) + '=' + kRedacted;
+    }
+    return Redacted(address.left(question + 1) + pieces.join('&') + address.mid(end));
 }
 
 void AppleNativeAuthProvider::GetIdToken(Callback callback) {

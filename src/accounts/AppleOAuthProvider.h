@@ -54,6 +54,8 @@ public:
     /// The value of the first query parameter named exactly so, "+" read as a blank and percent-decoded; none when
     /// there is none.
     static std::optional<QString> QueryValue(const QString& query, const QString& key);
+    /// The address for the log: every value that QueryValue would read for "code" masked, and other secrets too.
+    static QString MaskedCallback(const QString& address);
 
 protected:
     void Awake() override;

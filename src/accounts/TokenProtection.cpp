@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QSaveFile>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
@@ -90,10 +91,13 @@ std::optional<QByteArray> FromKeyStore() {
 
 std::optional<QByteArray> FromKeyFile() {
     if (auto bytes = ReadKeyFile()) return bytes;
+    // A file without a whole key, as a start that was killed or ran out of room while it wrote one leaves it, protects
+    // nothing: a new key takes its place, whole or not at all.
     const QByteArray fresh = NewKey();
-    QFile file(KeyFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(fresh.toBase64(kBase64)) < 0 || !file.flush()) {
+    const QByteArray text = fresh.toBase64(kBase64);
+    QSaveFile file(KeyFile());
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(text) != text.size() || !file.commit()) {
         return std::nullopt;
     }
     return fresh;

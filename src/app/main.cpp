@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
 
     std::optional<velmora::App> app;
-    if (!velmora::Log::Guarded([&] { app.emplace(options); })) return EXIT_FAILURE;
+    if (!velmora::Log::Guarded([&] { app.emplace(options); }) || !app) return EXIT_FAILURE;
     app->RunFrames();
     return QGuiApplication::exec();
 }

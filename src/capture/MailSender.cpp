@@ -41,6 +41,12 @@ QByteArray UrlEncoded(const std::vector<std::pair<QByteArray, QString>>& fields)
 QString LocalizedText::Get() const { return Localization::Lookup(table, key); }
 
 void MailSender::Start() {
+    // A complaint about a missing name or phone goes once the customer types; Send checks again.
+    for (InputField* input : {_inputName.Get(), _inputPhone.Get()})
+        if (input)
+            input->onValueChanged.Subscribe(*this, [this](const QString&) {
+                if (_textInfo && !sending_) _textInfo->SetText({});
+            });
     if (Object* object = Runtime::Get().ActiveScene().Root().Find(
             Search::IncludeInactive, [](const Object& o) { return o.name == "HintManager"; })) {
         hintManagerScript = object->Get<HintManager>();

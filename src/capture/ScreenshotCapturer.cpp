@@ -62,7 +62,7 @@ void ScreenshotCapturer::AdjustCamera() {
     if (lookAtPoint) lookAtPoint->SetPosition(boundsCenter - Vec3(0, adaptiveOffsetY, 0));
     if (cameraPoint1) cameraPoint1->SetPosition(boundsCenter);
     if (cameraPoint2) cameraPoint2->SetPosition(kZero);
-    Camera* main = cameras.size() > 0 ? cameras[0].Get() : nullptr;
+    Camera* main = !cameras.empty() ? cameras[0].Get() : nullptr;
     Camera* second = cameras.size() > 1 ? cameras[1].Get() : nullptr;
     if (second) second->Owner().SetLocalPosition(kZero);
 

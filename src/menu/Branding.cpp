@@ -59,7 +59,7 @@ QString Branding::NormalizeLocaleCode(const QString& text) {
         {"pl", {"pl", "pl-pl", "polish", "polski", "polsky", "poľsky", "polstina", "poľština"}},
         {"hu", {"hu", "hu-hu", "hungarian", "magyar", "madarsky", "maďarsky", "madarcina", "maďarčina"}},
     };
-    const QString code = text.trimmed().toLower();
+    QString code = text.trimmed().toLower();
     for (const auto& [result, accepted] : names) {
         if (accepted.contains(code)) return result;
     }

@@ -71,7 +71,7 @@ void MenuManager::HandleCatalogSyncProgress(const ProgressInfo& info) {
 }
 
 QString MenuManager::GetCatalogProgressTranslation(const QString& key, const QString& fallback) const {
-    const QString text = _catalogProgressTableLoaded ? Localization::Lookup(MessagesTable, key) : QString();
+    QString text = _catalogProgressTableLoaded ? Localization::Lookup(MessagesTable, key) : QString();
     if (!text.trimmed().isEmpty()) return text;
     Log::Warning("[CatalogLocalization] Missing key '" + key + "' in 'User_Messages' for locale '" +
                  Localization::SelectedLocale() + "'. Using English fallback.");

@@ -94,12 +94,13 @@ void VelmCompanyRuntimeBridge::ApplyEmails() {
     const VelmAuthSession* session = ReadySession();
     if (!_selectedCompany || !session) return;
     CompanyScriptableObject& company = _selectedCompany->CurrentCompany();
-    if (!session->ConfigEmails() || session->ConfigEmails()->isEmpty()) {
+    const std::optional<QStringList>& emails = session->ConfigEmails();
+    if (!emails || emails->isEmpty()) {
         Debug("No config emails.");
         company.Email = company.DefaultEmail;
         return;
     }
-    company.Email = *session->ConfigEmails();
+    company.Email = *emails;
     Debug("Applied emails count=" + QString::number(company.Email.size()));
 }
 

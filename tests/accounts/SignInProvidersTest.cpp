@@ -215,5 +215,15 @@ TEST(AppleQuery, ReadsTheFirstExactKeyWithBlanksAndPercentEncoding) {
     }
 }
 
+TEST(AppleQuery, TheLogMasksAllOfEveryCodeThatTheQueryWouldRead) {
+    for (const auto& [link, logged] :
+         {std::pair{"entitlements://auth?state=1&code=;x26z", "entitlements://auth?state=1&code=***"},
+          {"entitlements://auth?%63ode=k7Pq&code", "entitlements://auth?%63ode=***&code=***"},
+          {"entitlements://auth?Code=1#code=abcd", "entitlements://auth?Code=***#code=***"},
+          {"entitlements://auth", "entitlements://auth"}}) {
+        EXPECT_EQ(AppleOAuthProvider::MaskedCallback(link), logged) << link;
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -304,8 +304,10 @@ TEST(CatalogRecords, NewRecordsStartWithTheirStatedValues) {
     EXPECT_TRUE(catalog.snapLettoraFieldInUpdate);
     EXPECT_FALSE(catalog.useMoveModeAsSelectMode);
 
+    // The record's own part, cut off on purpose: its defaults are those of the description.
     for (const GraveDescriptionSO& grave :
-         {GraveDescriptionSO(), static_cast<GraveDescriptionSO>(GraveDescription())}) {
+         {GraveDescriptionSO(),
+          static_cast<GraveDescriptionSO>(GraveDescription())}) {  // NOLINT(cppcoreguidelines-slicing)
         EXPECT_TRUE(grave.interactionToggle);
         EXPECT_THAT(grave.localScale, IsAt(1, 1, 1));
         EXPECT_THAT(grave.bottomScale, IsAt(1, 1, 1));

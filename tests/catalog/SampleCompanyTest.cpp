@@ -121,7 +121,7 @@ TEST(SampleCompany, EveryKindOpensWithAMemorialThatFitsItsFirstGrave) {
         const json grave = Read(company[graves][0]), memorial = Read(company[memorials][0])[profile];
         EXPECT_LE(memorial["memorialWidth"], grave["socketWidth"]);
         EXPECT_LE(memorial["memorialDepth"], grave["socketDepth"]);
-        const json fits = memorial["memorialCompatibility"];
+        const json& fits = memorial["memorialCompatibility"];
         EXPECT_TRUE(fits == 10 || fits == grave["socketCompatibility"]);
     }
 }

@@ -133,11 +133,7 @@ void Engrave(QSize size) {
     bool first = true;
     for (const Round round : {Round{1, "flat"}, Round{6, "curved"}, Round{7, "leaning"}}) {
         SCOPED_TRACE(round.name);
-        if (!first) {
-            ChooseMemorial(journey, round.memorial);
-        } else if (ShownMemorial() != round.memorial) {
-            ChooseMemorial(journey, round.memorial);
-        }
+        if (!first || ShownMemorial() != round.memorial) ChooseMemorial(journey, round.memorial);
         EnterEngraving(journey);
         journey.Shot(QString(round.name) + "-places");
 

@@ -110,6 +110,7 @@ TEST_P(Inquiry, ACustomerSendsTheDesignToTheMasonAndSeesWhetherItWentOut) {
 
     journey.Tap("inquiryNameInput");
     journey.Type("Jana Nováková");
+    EXPECT_FALSE(journey.Find("inquiryMessage")) << "the complaint goes once the name is typed";
     journey.Tap("inquiryPhoneInput");
     journey.Type("+421 900 123 456");
     journey.Tap("inquiryEmailInput");

@@ -12,7 +12,7 @@ namespace velmora {
 
 /// Remote content in memory: addresses with their assets, operations that finish after a few frames, and a count
 /// of the handles that are still held, so that a test sees a leak.
-class FakeContent : public RemoteCatalogSource {
+class FakeContent : public RemoteCatalogSource, public std::enable_shared_from_this<FakeContent> {
 public:
     enum class Kind { Size, Download, Load, Check, Update };
 
@@ -64,11 +64,14 @@ public:
 
     class Operation : public CatalogOperation {
     public:
-        explicit Operation(FakeContent& content) : content_(content) { ++content_.live; }
+        // A handle may outlive the content, as one that a scene still holds when the test ends.
+        explicit Operation(FakeContent& content) : content_(content.weak_from_this()), delay_(content.delay) {
+            ++content.live;
+        }
         ~Operation() override { Release(); }
 
         bool IsDone() const override {
-            if (polls_ < content_.delay) {
+            if (polls_ < delay_) {
                 ++polls_;
                 return false;
             }
@@ -77,7 +80,7 @@ public:
         }
         bool Succeeded() const override { return !fails; }
         QString Error() const override { return fails ? "Broken on purpose." : QString(); }
-        qint64 DownloadedBytes() const override { return total * polls_ / std::max(1, content_.delay); }
+        qint64 DownloadedBytes() const override { return total * polls_ / std::max(1, delay_); }
         qint64 TotalBytes() const override { return total; }
         qint64 Size() const override { return size; }
         CatalogAsset Asset() const override { return asset; }
@@ -89,11 +92,13 @@ public:
 
     protected:
         void Release() override {
-            if (!std::exchange(released_, true)) --content_.live;
+            if (std::exchange(released_, true)) return;
+            if (const auto content = content_.lock()) --content->live;
         }
 
     private:
-        FakeContent& content_;
+        std::weak_ptr<FakeContent> content_;
+        int delay_;
         mutable int polls_ = 0;
         bool released_ = false;
     };

@@ -38,7 +38,7 @@ public:
     /// The path of a file inside the folder, cleaned; empty for a text that names none.
     QString Inside(const QString& text) const {
         if (text.isEmpty() || text.size() > 512 || QDir::isAbsolutePath(text)) return {};
-        const QString clean = QDir::cleanPath(text);
+        QString clean = QDir::cleanPath(text);
         if (clean.startsWith("..") || clean == ".") return {};
         const QFileInfo file(root_ + '/' + clean);
         if (!file.isFile()) return {};

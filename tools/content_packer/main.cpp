@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
         const velmora::PackResult result = velmora::PackContent(
             {parser.positionalArguments()[0], parser.positionalArguments()[1], parser.value(lettora)});
         std::cout << "Packed " << result.addresses << " addresses in " << result.files << " files ("
-                  << result.bytes / 1024 << " KiB)." << std::endl;
+                  << result.bytes / 1024 << " KiB).\n";
     } catch (const velmora::PackError& error) {
-        std::cerr << "velmora_content_packer: " << error.what() << std::endl;
+        std::cerr << "velmora_content_packer: " << error.what() << '\n';
         return 1;
     }
     return 0;

@@ -22,7 +22,7 @@ bool IsControl(const std::string& path) { return path.starts_with(kControlPrefix
 void LogLine(const std::string& line) {
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
-    std::cerr << "[local_backend] " << line << std::endl;
+    std::cerr << "[local_backend] " << line << '\n';
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ User Backend::FindOrCreate(const Grant& grant) {
         grant.displayName.empty() ? grant.email.substr(0, grant.email.find('@')) : grant.displayName;
     store_.AddUser({.email = grant.email, .displayName = name, .access = kDemoAccess}, clock_.Now());
     // Another request may have made the same account meanwhile; either way it exists now.
-    return *store_.FindUserByEmail(grant.email);
+    return store_.FindUserByEmail(grant.email).value();
 }
 
 std::optional<User> Backend::Authorize(const httplib::Request& request, httplib::Response& response) {

@@ -39,7 +39,7 @@ std::string TypeOf(const std::filesystem::path& file) {
 void AnswerFile(httplib::Response& response, const std::optional<std::filesystem::path>& file) {
     std::ifstream stream;
     if (file) stream.open(*file, std::ios::binary);
-    if (!stream) {
+    if (!file || !stream) {
         Refuse(response, 404, "not_found", "There is nothing at this address.");
         return;
     }

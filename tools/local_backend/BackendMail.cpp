@@ -24,7 +24,8 @@ std::string Base64(std::string_view bytes, bool wrap) {
         out += kDigits[triple >> 12 & 63];
         out += i + 1 < bytes.size() ? kDigits[triple >> 6 & 63] : '=';
         out += i + 2 < bytes.size() ? kDigits[triple & 63] : '=';
-        if (wrap && (line += 4) >= 76) {
+        line += 4;
+        if (wrap && line >= 76) {
             out += "\r\n";
             line = 0;
         }
@@ -144,7 +145,8 @@ void Backend::AddMailRoutes() {
         for (auto it = range.first; it != range.second; ++it) {
             const std::string name = SafeFileName(it->second.filename);
             const std::string type = it->second.content_type == "image/png" ? "image/png" : "image/jpeg";
-            mail += "--" + boundary + "\r\nContent-Type: " + type + "; name=\"" + name + "\"\r\n";
+            mail.append("--").append(boundary).append("\r\nContent-Type: ").append(type);
+            mail.append("; name=\"").append(name).append("\"\r\n");
             mail += "Content-Disposition: attachment; filename=\"" + name + "\"\r\n";
             mail += "Content-Transfer-Encoding: base64\r\n\r\n" + Base64(it->second.content, true);
             ++attachments;
@@ -153,7 +155,8 @@ void Backend::AddMailRoutes() {
 
         const auto path = NewFile(settings_.data / "mail", ".eml");
         if (!WriteFile(path, mail)) return AnswerText(response, 500, "error: the mail could not be written");
-        std::cout << "Mail to " << recipient << " with " << attachments << " pictures: " << path.string() << std::endl;
+        std::cout << "Mail to " << recipient << " with " << attachments << " pictures: " << path.string() << '\n'
+                  << std::flush;
         AnswerText(response, 200, "done");
     });
 

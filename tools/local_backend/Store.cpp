@@ -131,7 +131,7 @@ std::optional<std::string> Store::AddUser(const User& user, int64_t now) {
     const std::lock_guard lock(mutex_);
     Statement find(db_, "SELECT 1 FROM users WHERE email = ?");
     if (find.Bind(user.email).Step()) return std::nullopt;
-    const std::string id = user.id.empty() ? RandomId() : user.id;
+    std::string id = user.id.empty() ? RandomId() : user.id;
     Statement insert(db_,
                      "INSERT INTO users (id, email, password_hash, display_name, role, status, verification_status, "
                      "note, access, is_demo, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");

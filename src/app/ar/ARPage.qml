@@ -151,7 +151,7 @@ Item {
                     focusPolicy: Qt.StrongFocus
                     Accessible.name: page.caption("Height")
                     HoverTip {
-                        wanted: parent.hovered || parent.pressed
+                        wanted: slider.hovered || slider.pressed
                         text: page.caption("Height")
                     }
 

@@ -156,6 +156,7 @@ Item {
                     spacing: Theme.gap
 
                     ControlButton {
+                        id: cancelAction
                         objectName: "inquiryCancel"
                         control: root.screen.inquiryCancel
                         text: root.caption("InquiryCancel")
@@ -164,7 +165,7 @@ Item {
                         enabled: control ? control.interactable && !root.sending : false
                         contentItem: Label {
                             id: cancelText
-                            text: parent.text
+                            text: cancelAction.text
                             color: Theme.text
                             font.pixelSize: Theme.fontSize
                             horizontalAlignment: Text.AlignHCenter
@@ -173,6 +174,7 @@ Item {
                         }
                     }
                     ControlButton {
+                        id: sendAction
                         objectName: "inquirySend"
                         control: root.screen.inquirySend
                         text: root.caption("InquirySend")
@@ -181,7 +183,7 @@ Item {
                         chosenColor: Theme.accent
                         contentItem: Label {
                             id: sendText
-                            text: parent.text
+                            text: sendAction.text
                             color: Theme.textOn(Theme.accent)
                             font.pixelSize: Theme.fontSize
                             font.weight: Font.DemiBold

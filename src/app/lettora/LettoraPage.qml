@@ -38,6 +38,7 @@ Item {
                 model: [{ key: "fieldsButton", glyph: "format_list_bulleted", text: "Lines", mode: 0 },
                         { key: "fontsButton", glyph: "font_download", text: "Fonts", mode: 1 }]
                 ActionButton {
+                    id: tab
                     required property var modelData
                     objectName: modelData.key
                     width: (tabs.width - tabs.spacing) / 2
@@ -51,18 +52,18 @@ Item {
                     implicitHeight: Theme.controlSize
                     contentItem: Row {
                         spacing: 6
-                        opacity: parent.enabled ? 1 : Theme.disabledOpacity
+                        opacity: tab.enabled ? 1 : Theme.disabledOpacity
                         // A narrow palette has room for the caption alone.
                         Icon {
                             visible: !Theme.compact
-                            name: parent.parent.glyph
-                            color: parent.parent.ink
+                            name: tab.glyph
+                            color: tab.ink
                             height: parent.height
                             font.pixelSize: 20
                         }
                         Label {
-                            text: parent.parent.text
-                            color: parent.parent.ink
+                            text: tab.text
+                            color: tab.ink
                             height: parent.height
                             verticalAlignment: Text.AlignVCenter
                             textFormat: Text.PlainText
@@ -340,6 +341,13 @@ Item {
                 // The input that this edit began for; the binding above is told again on every layout.
                 property var started: null
 
+                // Once the input's binding has settled, as a layout may change it more than once.
+                Timer {
+                    id: beginLater
+                    interval: 0
+                    onTriggered: typing.begin()
+                }
+
                 function begin() {
                     if (input === started)
                         return;
@@ -373,7 +381,7 @@ Item {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: page.caption("Inscription line")
 
-                onInputChanged: Qt.callLater(begin)
+                onInputChanged: beginLater.restart()
                 onTextChanged: {
                     if (!input || text === input.text)
                         return;
@@ -462,7 +470,7 @@ Item {
             anchors.margins: 8
             source: page.drop ? page.drop.ghostSource : ""
             fillMode: Image.PreserveAspectFit
-            visible: source.toString() !== ""
+            visible: String(source) !== ""
         }
         Icon {
             anchors.centerIn: parent

@@ -124,8 +124,8 @@ Item {
                             focusPolicy: Qt.TabFocus
                             text: hidden ? "Show password" : "Hide password"
                             HoverTip {
-                                wanted: parent.hovered
-                                text: parent.text
+                                wanted: eye.hovered
+                                text: eye.text
                             }
                             contentItem: Icon {
                                 name: eye.hidden ? "visibility" : "visibility_off"
@@ -237,6 +237,7 @@ Item {
     property bool debugOpen: !sideBySide
 
     ControlButton {
+        id: debugToggle
         objectName: "sessionDebugToggle"
         anchors.right: parent.right
         anchors.top: parent.top
@@ -246,13 +247,13 @@ Item {
         chosen: page.debugOpen
         text: "Session"
         HoverTip {
-            wanted: parent.hovered
-            text: parent.text
+            wanted: debugToggle.hovered
+            text: debugToggle.text
         }
         onClicked: page.debugOpen = !page.debugOpen
         contentItem: Icon {
             name: "bug_report"
-            color: parent.ink
+            color: debugToggle.ink
         }
     }
 

@@ -26,10 +26,14 @@ ApplicationWindow {
         value: window.height < 560 || window.width < 1000
     }
 
-    // A page may say which part of the view its panels leave free.
+    // A page may say which part of the view its panels leave free. Pages are of many types.
+    function uncoveredBy(item) {
+        return item && item.uncovered !== undefined ? item.uncovered : Qt.rect(0, 0, 0, 0);
+    }
+
     SceneView {
         anchors.fill: parent
-        uncovered: page.item && page.item.uncovered !== undefined ? page.item.uncovered : Qt.rect(0, 0, 0, 0)
+        uncovered: window.uncoveredBy(page.item)
     }
 
     Loader {

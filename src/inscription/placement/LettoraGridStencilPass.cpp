@@ -71,7 +71,9 @@ LayerMask LettoraGridStencilPass::StoneFaces() const {
             if (pin && pin->surfaceProjector) faces = faces | pin->surfaceProjector->surfaceLayer;
         }
     }
-    return faces == LayerMask{} && hints ? hints->gridSurfaceMask : faces;
+    if (faces != LayerMask{}) return faces;
+    const auto* shown = hints.Get();
+    return shown ? shown->gridSurfaceMask : faces;
 }
 
 void LettoraGridStencilPass::FitToArea(Renderer& renderer) {

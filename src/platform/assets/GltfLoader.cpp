@@ -141,6 +141,7 @@ private:
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: unpack = Unpack<std::uint32_t>; break;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: unpack = Unpack<std::uint16_t>; break;
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: unpack = Unpack<std::uint8_t>; break;
+            default: break;
         }
         if (!unpack || accessor.sparse.isSparse || tinygltf::GetNumComponentsInType(accessor.type) != N) {
             Fail(field, "unsupported kind of data");

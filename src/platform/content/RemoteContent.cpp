@@ -114,10 +114,12 @@ ContentHandle RemoteContent::CheckForCatalogUpdates() {
     // A new start compares against the index that the last one cached, so that an unchanged catalog is not fetched.
     if (!state_->indexLoading) state_->UseCachedIndex();
     const QString localHash = state_->index ? state_->index->hash : QString();
+    // What a reply's callback holds it keeps alive until the reply is deleted: the state only by a weak reference.
     state_->FetchSmall(state_->Address("index.hash"), 1024,
-                       [state = state_, weak, localHash](QByteArray body, QString error) {
+                       [self = state_->weak_from_this(), weak, localHash](const QByteArray& body, QString error) {
+                           const auto state = self.lock();
                            const auto operation = weak.lock();
-                           if (!operation || operation->done) return;
+                           if (!state || !operation || operation->done) return;
                            const QString remote = QString::fromLatin1(body).trimmed();
                            if (error.isEmpty() && !IsContentHash(remote)) error = "index.hash holds no SHA-256.";
                            if (error.isEmpty() && remote != localHash) operation->catalogs = {state->CatalogId()};
@@ -135,9 +137,10 @@ ContentHandle RemoteContent::UpdateCatalogs(const QStringList& catalogs) {
         return ContentHandle(operation);
     }
     const std::weak_ptr<ContentOperation> weak = operation;
-    state_->FetchIndex([state = state_, weak](std::shared_ptr<ContentIndex> index, QString error) {
+    state_->FetchIndex([self = state_->weak_from_this(), weak](const std::shared_ptr<ContentIndex>& index, const QString& error) {
+        const auto state = self.lock();
         const auto operation = weak.lock();
-        if (!operation || operation->done) return;
+        if (!state || !operation || operation->done) return;
         state->Finish(*operation, index != nullptr, error);
     });
     return ContentHandle(operation);
@@ -166,7 +169,8 @@ RemoteContent::State::~State() {
             job->reply->abort();
             job->reply->deleteLater();
         }
-    if (pump) delete pump.data();
+    // The last hold on the state may go inside the pump's own timeout.
+    if (pump) pump->deleteLater();
 }
 
 QString RemoteContent::State::CatalogId() const { return settings.contentUrl.toString(); }
@@ -257,7 +261,7 @@ void RemoteContent::State::WithIndex(std::shared_ptr<ContentOperation> operation
         for (const auto& waiting : std::exchange(awaitingIndex, {})) IndexReady(waiting);
         return;
     }
-    FetchIndex([this](std::shared_ptr<ContentIndex> fetched, QString error) {
+    FetchIndex([this](const std::shared_ptr<ContentIndex>& fetched, const QString& error) {
         indexLoading = false;
         for (const auto& waiting : std::exchange(awaitingIndex, {})) {
             if (fetched)
@@ -281,23 +285,23 @@ void RemoteContent::State::UseCachedIndex() {
     }
 }
 
-void RemoteContent::State::FetchIndex(std::function<void(std::shared_ptr<ContentIndex>, QString)> done) {
+void RemoteContent::State::FetchIndex(const std::function<void(std::shared_ptr<ContentIndex>, QString)>& done) {
     const auto self = weak_from_this();
-    FetchSmall(Address("index.hash"), 1024, [self, done](QByteArray hashText, QString error) {
+    FetchSmall(Address("index.hash"), 1024, [self, done](const QByteArray& hashText, QString error) {
         const auto state = self.lock();
         if (!state) return;
         const QString expected = QString::fromLatin1(hashText).trimmed();
         if (error.isEmpty() && !IsContentHash(expected)) error = "index.hash holds no SHA-256.";
         if (!error.isEmpty()) return done(nullptr, error);
         state->FetchSmall(state->Address("index.json"), AssetLibrary::kLargestFile,
-                          [self, done, expected](QByteArray bytes, QString error) {
+                          [self, done, expected](const QByteArray& bytes, const QString& error) {
                               if (!self.lock()) return;
                               if (!error.isEmpty()) return done(nullptr, error);
                               // Hashing and reading the index of a large catalog takes tens of milliseconds, too
                               // long for one frame: a worker does it, and the answer comes back between frames.
                               // The worker hands the callback on rather than keep a copy: what the callback holds
                               // may be the last hold on the content's state, which must end on this thread.
-                              QThreadPool::globalInstance()->start([self, done, expected, bytes]() mutable {
+                              QThreadPool::globalInstance()->start([self, done = done, expected, bytes]() mutable {
                                   std::shared_ptr<ContentIndex> index;
                                   QString refusal;
                                   if (Sha256(bytes) != expected) {
@@ -359,8 +363,11 @@ void RemoteContent::State::IndexReady(const std::shared_ptr<ContentOperation>& o
             operation->totalBytes += index->sizes.at(hash);
         }
     }
-    for (const QString& hash : hashes)
+    for (const QString& hash : hashes) {
+        // A file that cannot even be started, as in a cache that cannot be written, ends a load there and then.
+        if (operation->done) return;
         if (!Await(operation, hash)) operation->waiting.insert(hash);
+    }
     if (operation->waiting.empty()) FileDone(operation, {}, true, {});
 }
 

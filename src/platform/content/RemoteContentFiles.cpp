@@ -87,10 +87,16 @@ void RemoteContent::State::StartFetches() {
 
 namespace {
 
+/// Why a file of the cache could not be written. A write that the disk cuts short has no error of the system's.
+QString WriteFailure(const QFile& file) {
+    const bool known = file.error() != QFileDevice::NoError && file.errorString() != QLatin1String("Unknown error");
+    return "the cache cannot be written: " + (known ? file.errorString() : QString("the disk is full"));
+}
+
 /// Renames a finished download to its place in the cache; the error, or empty.
 QString EnterCache(QFile& part, const QString& target) {
     part.close();
-    if (part.error() != QFileDevice::NoError) return "the cache cannot be written: " + part.errorString();
+    if (part.error() != QFileDevice::NoError) return WriteFailure(part);
     QFile::remove(target);
     if (!part.rename(target)) return "the cache cannot be written: " + part.errorString();
     return {};
@@ -136,7 +142,7 @@ void RemoteContent::State::Received(FileJob& job) {
     job.received += bytes.size();
     job.digest.addData(bytes);
     if (job.writing->write(bytes) != bytes.size()) {
-        job.failure = "the cache cannot be written: " + job.writing->errorString();
+        job.failure = WriteFailure(*job.writing);
         QTimer::singleShot(0, job.reply, &QNetworkReply::abort);
     }
 }

@@ -20,7 +20,7 @@ QString Text(const Json& value) {
 
 /// A path inside the content, cleaned, or empty for one that would leave it.
 QString ContentPath(const QString& path) {
-    const QString clean = QDir::cleanPath(path);
+    QString clean = QDir::cleanPath(path);
     if (path.isEmpty() || QDir::isAbsolutePath(path) || clean == ".." || clean.startsWith("../") || clean == ".")
         return {};
     return clean;
@@ -81,7 +81,8 @@ std::shared_ptr<ContentIndex> ParseContentIndex(const QByteArray& bytes, const Q
     // The parser's own message would quote the text; the file is named instead.
     const Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (!json.is_object()) throw ContentError(where, {}, "not a JSON object");
-    if (json.value("format", 0) != kIndexFormat)
+    const auto format = json.find("format");
+    if (format == json.end() || !format->is_number_integer() || *format != kIndexFormat)
         throw ContentError(where, "format", QString("not %1, the format that this version reads").arg(kIndexFormat));
 
     auto index = std::make_shared<ContentIndex>();

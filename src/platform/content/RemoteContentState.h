@@ -140,7 +140,7 @@ struct RemoteContent::State : std::enable_shared_from_this<RemoteContent::State>
     void WithIndex(std::shared_ptr<ContentOperation> operation);
     /// Takes the index that an earlier run cached, when there is none yet; a damaged one is removed.
     void UseCachedIndex();
-    void FetchIndex(std::function<void(std::shared_ptr<ContentIndex>, QString error)> done);
+    void FetchIndex(const std::function<void(std::shared_ptr<ContentIndex>, QString error)>& done);
     void FetchSmall(const QUrl& url, qint64 largest, std::function<void(QByteArray, QString error)> done);
     void IndexReady(const std::shared_ptr<ContentOperation>& operation);
     void UseIndex(std::shared_ptr<ContentIndex> newIndex, const QByteArray& bytes);

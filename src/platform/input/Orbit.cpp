@@ -83,7 +83,10 @@ void OrbitTouch::OnDisable() { lastMouse_.reset(); }
 
 void OrbitTouch::ReadMouse(OrbitCamera& orbit) {
     const Input& input = Input::Get();
-    if (lastMouse_) Turn(orbit, input.MousePosition() - *std::exchange(lastMouse_, input.MousePosition()));
+    if (const std::optional<Vec2> last = std::exchange(lastMouse_, std::nullopt)) {
+        Turn(orbit, input.MousePosition() - *last);
+        lastMouse_ = input.MousePosition();
+    }
     if (input.WasPressed(MouseButton::Left) && !input.IsPointerOverUi()) lastMouse_ = input.MousePosition();
     if (!input.IsHeld(MouseButton::Left)) lastMouse_.reset();
     if (input.Wheel() != 0 && !input.IsPointerOverUi()) Zoom(orbit, std::pow(kZoomPerNotch, input.Wheel()));

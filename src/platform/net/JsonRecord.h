@@ -106,13 +106,12 @@ template <class T>
 Json ToJson(const T& value) {
     if constexpr (std::is_same_v<T, QString>) {
         return value.toStdString();
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return value;
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (std::is_floating_point_v<T>) {
         return JsonNumber(static_cast<float>(value));
     } else if constexpr (std::is_integral_v<T>) {
+        // bool as well, which nlohmann keeps apart from numbers.
         return value;
     } else if constexpr (std::is_same_v<T, QStringList>) {
         Json list = Json::array();

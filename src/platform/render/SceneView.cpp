@@ -11,8 +11,13 @@ SceneView::~SceneView() = default;
 
 void SceneView::componentComplete() {
     QQuickItem::componentComplete();
-    if (!Log::Guarded([&] { mirror_ = std::make_unique<SceneMirror>(*qmlEngine(this), *this); })) return;
     connect(&Runtime::Get(), &Runtime::Draw, this, &SceneView::Draw);
+}
+
+bool SceneView::Prepare() {
+    if (mirror_ || unavailable_) return mirror_ != nullptr;
+    unavailable_ = !Log::Guarded([&] { mirror_ = std::make_unique<SceneMirror>(*qmlEngine(this), *this); });
+    return mirror_ != nullptr;
 }
 
 void SceneView::SetUncovered(const QRectF& uncovered) {
@@ -35,8 +40,8 @@ void SceneView::Cover() const {
 void SceneView::Draw() {
     Cover();
     if (const Camera* camera = Camera::Main()) {
-        mirror_->Show(*camera, camera->ScreenFrustum());
-    } else {
+        if (Prepare()) mirror_->Show(*camera, camera->ScreenFrustum());
+    } else if (mirror_) {
         mirror_->Hide();
     }
 }

@@ -32,9 +32,10 @@ void RoutineHandle::Stop() {
 }
 
 RoutineHandle RoutineRunner::Start(const Entity& owner, Routine routine) {
+    const auto handle = routine.handle_;
     auto running = std::make_shared<RoutineHandle::Running>(&owner, std::move(routine));
-    running->routine->handle_.promise().state = &running->state;
-    running->state.waiting = running->routine->handle_;
+    handle.promise().state = &running->state;
+    running->state.waiting = handle;
     running_.push_back(running);
     Continue(*running);
     return RoutineHandle(running);
@@ -61,9 +62,10 @@ void RoutineRunner::Continue(RoutineHandle::Running& running) {
         const BusyScope executing(running.executing);
         running.state.waiting.resume();
     }
-    if (const auto handle = running.routine->handle_; handle.done()) {
+    // Only a routine that has not stopped is continued, and one that stops itself meanwhile keeps its frame till here.
+    if (running.routine && running.routine->handle_.done()) {
         running.stopped = true;
-        Log::Guarded([&] { handle.promise().Rethrow(); });
+        Log::Guarded([&] { running.routine->handle_.promise().Rethrow(); });
     }
     if (running.stopped) running.routine.reset();
 }

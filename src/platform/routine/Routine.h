@@ -45,7 +45,8 @@ struct PromiseBase {
 template <class T>
 struct Promise : PromiseBase {
     void return_value(T value) { result = std::move(value); }
-    T Take() { return std::move(*result); }
+    // The routine has returned before its caller takes the value.
+    T Take() { return std::move(*result); }  // NOLINT(bugprone-unchecked-optional-access)
     std::optional<T> result;
 };
 

@@ -1,5 +1,9 @@
 #include "platform/scene/Runtime.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace velmora {
 namespace {
 
@@ -49,6 +53,7 @@ void Runtime::LoadSceneNow(const QString& name) {
 
     scene_ = std::make_unique<Scene>();
     scene_->name_ = name;
+    framesSinceLoad_ = 0;
     MakeRoot(scene_->root_);
     creatingScene_ = true;
     Log::Guarded([&] { factories_.at(name)(*scene_); });
@@ -65,6 +70,14 @@ void Runtime::UnloadScene() {
     scene_->root_.Retire();
     std::erase_if(awake_, [](Component* component) { return component->IsDestroyed(); });
     FreeDestroyed();
+    ReturnFreeMemory();
+}
+
+void Runtime::ReturnFreeMemory() {
+#ifdef __GLIBC__
+    // glibc keeps freed memory resident, so a run of scenes that allocate in other sizes would keep growing.
+    malloc_trim(0);
+#endif
 }
 
 bool Runtime::MayWake(Component& component) {
@@ -84,6 +97,8 @@ void Runtime::Step(float seconds) {
         const BusyScope stepping(stepping_);
         RunFrame(seconds);
     }
+    // What a scene needed only while it loaded and started goes back too, once it has settled.
+    if (++framesSinceLoad_ == kSettledFrames) ReturnFreeMemory();
     if (pendingScene_) LoadSceneNow(QString(*pendingScene_));
 }
 

@@ -92,6 +92,10 @@ private:
     friend class Component;
     friend class Object;
 
+    static constexpr int kSettledFrames = 60;
+    /// Gives the heap's free pages back to the system.
+    static void ReturnFreeMemory();
+
     bool MayWake(Component& component);
     void Enlist(Component& component);
     void DestroyLater(Object& object) { doomed_.emplace_back(object); }
@@ -111,6 +115,7 @@ private:
     std::optional<QString> pendingScene_;
     bool creatingScene_ = false;
     bool stepping_ = false;
+    int framesSinceLoad_ = 0;
     std::vector<Ref<Component>> asleep_;
     std::vector<Component*> awake_;
     std::vector<Ref<Object>> doomed_;

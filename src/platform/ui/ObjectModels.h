@@ -28,13 +28,15 @@ private:
 /// The children of an object that are switched on.
 class ChildModel : public ObjectListModel {
     Q_OBJECT
-    Q_PROPERTY(velmora::Object* source READ Source WRITE SetSource)
+    // QML sees a plain QObject, since it knows no type of the object model.
+    Q_PROPERTY(QObject* source READ Source WRITE SetSourceObject)
 
 public:
     using ObjectListModel::ObjectListModel;
 
     Object* Source() const { return source_; }
     void SetSource(Object* source);
+    void SetSourceObject(QObject* source) { SetSource(qobject_cast<Object*>(source)); }
 
 protected:
     void Refresh() override;

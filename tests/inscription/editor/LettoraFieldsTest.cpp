@@ -213,7 +213,7 @@ TEST_F(Layout, TheCanvasDrawsTheLettersCentredAndBoundsAnOverlongLine) {
         }
     }
     EXPECT_GT(lit, 20);
-    EXPECT_NEAR(litLeft, lit - litLeft, lit / 4);
+    EXPECT_NEAR(litLeft, lit - litLeft, lit / 4.0);
 
     Name(QString(200, 'W')).Text()->wrap = false;
     EXPECT_EQ(LayOutCanvas(Column()).Width(), 2048 + 100);

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -102,6 +103,23 @@ TEST_F(RemoteContentTest, LoadsProductsAndFetchesTheFileThatTheyShareOnce) {
     EXPECT_FALSE(a.IsValid() || b.IsValid());
     EXPECT_EQ(a.Result<Note>(), nullptr);
     EXPECT_EQ(content->OpenHandleCount(), 0);
+}
+
+TEST_F(RemoteContentTest, ContentThatGoesJustAfterAnAnswerLeavesNothingThatCrashesWhenTheHostGoesToo) {
+    // The host's answers are deleted when the event loop comes round again, and its connection closes later still.
+    for (int round = 0; round < 3; ++round) {
+        backend.emplace(LocalBackend::Settings{.contentFolder = packed.path()});
+        QTemporaryDir empty;
+        auto gone = std::make_unique<RemoteContent>();
+        gone->Configure({QUrl(backend->ContentUrl()), empty.path(), {}, 4});
+        ContentHandle check = gone->CheckForCatalogUpdates();
+        while (!check.IsDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        EXPECT_TRUE(check.Succeeded()) << check.Error().toStdString();
+        check.Release();
+        gone.reset();
+        backend.reset();
+        StepUntil([] { return false; }, 0.2f);
+    }
 }
 
 TEST_F(RemoteContentTest, ASecondStartDownloadsNothingAndLoadsWhileTheHostIsDown) {

@@ -48,13 +48,14 @@ glm::vec3 Stone::Albedo(glm::vec2 at) const {
     if (border < 0.12f || Random(crystal.id, 0) < 0.3f) crystal = fragments.At(ragged);
     glm::vec3 colour = CrystalColour(crystal, band);
 
-    float flakeShare = flakes ? recipe.flakes->share * glm::mix(1.6f, 0.3f, glm::smoothstep(0.f, 0.5f, border)) : 0;
+    float flakeShare =
+        flakes ? recipe.flakes.value().share * glm::mix(1.6f, 0.3f, glm::smoothstep(0.f, 0.5f, border)) : 0;
     if (ovoids) colour = WithOvoids(colour, ragged, flakeShare);
     if (flakes) {
         const Cells::Hit flake = flakes->At(ragged);
         const float nest = Fractal(flake.centre, Waves(grain * 1.2f), 1, 0.7f, seed + 7);
         if (Rank(0.6f * Bell(flake.id) + 0.8f * nest + 0.7f * band) < flakeShare)
-            colour = glm::mix(colour, Rgb(recipe.flakes->colour), glm::mix(0.55f, 1.f, Random(flake.id, 0)));
+            colour = glm::mix(colour, Rgb(recipe.flakes.value().colour), glm::mix(0.55f, 1.f, Random(flake.id, 0)));
     }
     if (veins) colour = WithVeins(colour, at);
 
@@ -63,7 +64,7 @@ glm::vec3 Stone::Albedo(glm::vec2 at) const {
     return colour * (1 + clouds + patches);
 }
 
-glm::ivec2 Stone::Waves(float length) const { return glm::ivec2(std::max(2, int(recipe.tile / length + 0.5f))); }
+glm::ivec2 Stone::Waves(float length) const { return glm::ivec2(std::max(2, int(std::lround(recipe.tile / length)))); }
 
 /// Up to three, leaving out those that are too fine for the image to hold.
 int Stone::Octaves(float length) const {
@@ -71,7 +72,7 @@ int Stone::Octaves(float length) const {
 }
 
 float Stone::Banding(glm::vec2 at) const {
-    const Recipe::Bands& bands = *recipe.bands;
+    const Recipe::Bands& bands = recipe.bands.value();
     glm::vec2 folded = at + Warp(at, {3, 3}, 2, 0.4f, seed + 10) * (bands.folding / recipe.tile);
     folded.y += Fractal(folded, {9, 9}, 4, 0.52f, seed + 11) * (0.16f * bands.folding / recipe.tile);
     if (bands.diagonal) folded.y += folded.x;
@@ -103,8 +104,8 @@ glm::vec3 Stone::CrystalColour(const Cells::Hit& crystal, float bias) const {
 }
 
 glm::vec3 Stone::WithOvoids(glm::vec3 colour, glm::vec2 at, float& flakeShare) const {
-    const Recipe::Ovoids& look = *recipe.ovoids;
-    const Cells::Hit ovoid = ovoids->At(at);
+    const Recipe::Ovoids& look = recipe.ovoids.value();
+    const Cells::Hit ovoid = ovoids.value().At(at);
     const float radius = glm::mix(0.32f, 0.68f, Random(ovoid.id, 0));
     const float toOutline = radius - glm::length(ovoid.local);
     // The smooth minimum rounds an ovoid off where it would press against its neighbour.
@@ -128,8 +129,9 @@ glm::vec3 Stone::WithVeins(glm::vec3 colour, glm::vec2 at) const {
         return presence * (0.65f * std::exp(-distance) + 0.35f * std::exp(-distance / 6));
     };
     const float cloud = 0.16f * Rank(0.6f * blotches + 0.6f * Fractal(bent, {3, 7}, 2, 0.7f, seed + 18) - 0.5f);
-    const float amount = 0.8f * vein(*veins, 0.028f, seed + 19) + 0.4f * vein(*hairlines, 0.03f, seed + 20) + cloud;
-    return glm::mix(colour, Rgb(recipe.veins->colour), std::min(amount, 1.f));
+    const float amount =
+        0.8f * vein(veins.value(), 0.028f, seed + 19) + 0.4f * vein(hairlines.value(), 0.03f, seed + 20) + cloud;
+    return glm::mix(colour, Rgb(recipe.veins.value().colour), std::min(amount, 1.f));
 }
 
 }  // namespace velmora

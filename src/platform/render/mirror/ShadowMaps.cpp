@@ -87,7 +87,7 @@ QByteArray CastMap(const std::vector<float>& above, const std::vector<float>& su
     for (Cell& cell : cells) {
         for (int mean : {0, 2}) cell[mean + 1] = std::sqrt(std::max(cell[mean + 1] - cell[mean] * cell[mean], 0.0f));
     }
-    const auto count = static_cast<qsizetype>(cells.size() * 4);
+    const auto count = static_cast<qsizetype>(cells.size()) * 4;
     QByteArray bytes(count * sizeof(qfloat16), Qt::Uninitialized);
     qFloatToFloat16(reinterpret_cast<qfloat16*>(bytes.data()), reinterpret_cast<const float*>(cells.data()), count);
     return bytes;
@@ -113,7 +113,7 @@ QByteArray GroundMap(const std::vector<float>& above, const std::vector<float>& 
     QByteArray bytes(kGroundSize * kGroundSize, Qt::Uninitialized);
     for (size_t i = 0; i < near.size(); ++i) {
         const float light = (1 - 0.6f * near[i][0]) * (1 - 0.4f * far[i][1]) * (1 - 0.1f * (near[i][2] + far[i][2]));
-        bytes[i] = static_cast<char>(static_cast<int>(255 * (1 - light) + 0.5f));
+        bytes[i] = static_cast<char>(std::lround(255 * (1 - light)));
     }
     return bytes;
 }
