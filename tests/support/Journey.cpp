@@ -1,6 +1,7 @@
 #include "support/Journey.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "platform/render/Camera.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kMoveSteps = 8;
 constexpr int kLongestAnimationMs = 320;
+// A picture that is still on its way after this long counts as not coming.
+constexpr int kLongestPictureMs = 5000;
 
 QPointingDevice* TouchScreen() {
     static QPointingDevice* device = QTest::createTouchDevice();
@@ -36,6 +39,16 @@ void ScrollIntoView(QQuickItem& item) {
         scroll("contentX", box.left(), box.right(), view->width());
         scroll("contentY", box.top(), box.bottom(), view->height());
     }
+}
+
+/// A visible picture that is still being read, such as a product's on a card of a list.
+bool AnyPictureLoading(const QQuickItem& item) {
+    if (!item.isVisible()) return false;
+    // Image.Loading
+    if (item.inherits("QQuickImageBase") && item.property("status").toInt() == 2) return true;
+    const auto children = item.childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QQuickItem* child) { return AnyPictureLoading(*child); });
 }
 
 QPoint Along(QLine line, int step) { return line.p1() + (line.p2() - line.p1()) * step / kMoveSteps; }
@@ -78,6 +91,9 @@ void Journey::Wait(float seconds) {
 void Journey::Settle() {
     Wait();
     QTest::qWait(kLongestAnimationMs);
+    QElapsedTimer pictures;
+    pictures.start();
+    while (AnyPictureLoading(*Window().contentItem()) && pictures.elapsed() < kLongestPictureMs) QTest::qWait(20);
     // Drawing is what lays items out and moves animations on.
     Window().grabWindow();
     Wait();

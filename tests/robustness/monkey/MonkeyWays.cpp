@@ -32,7 +32,14 @@ bool Monkey::TapNamed(const QString& objectName) {
     QQuickItem* item = journey_->Find(objectName);
     if (!item || !item->isEnabled()) return false;
     Act("way", objectName);
-    journey_->Tap(journey_->Locate(objectName));
+    QPoint at;
+    try {
+        at = journey_->Locate(objectName);
+    } catch (const std::runtime_error&) {
+        // It went while the screen settled, as a panel does that closes by itself.
+        return false;
+    }
+    journey_->Tap(at);
     Pause(0.3);
     return true;
 }
