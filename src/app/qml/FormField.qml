@@ -13,6 +13,9 @@ Column {
     property alias inputMethodHints: input.inputMethodHints
     // Room at the right end of the input for a button that lies over it.
     property int trailingRoom: 0
+    // On a form whose keyboard the scene leads: Tab and Enter go to the scene, and the input tells it when it takes
+    // the keyboard.
+    property bool keyboardFromScene: false
     readonly property alias input: input
 
     signal accepted
@@ -42,6 +45,10 @@ Column {
                 return;
             const anchor = cursorPosition === selectionStart ? selectionEnd : selectionStart;
             root.control.reportSelection(anchor, cursorPosition);
+        }
+        function tellScene() {
+            if (activeFocus && root.control)
+                root.control.select();
         }
         function follow() {
             if (reporting || !root.control || text !== root.control.text)
@@ -92,11 +99,16 @@ Column {
         onActiveFocusChanged: {
             if (!root.control)
                 return;
+            // Later, as the focus may move while a binding of the scene's state is being evaluated.
+            if (activeFocus && root.keyboardFromScene)
+                Qt.callLater(tellScene);
             if (activeFocus)
                 root.control.beginEdit();
             else
                 root.control.endEdit();
         }
+        Keys.onTabPressed: event => event.accepted = root.keyboardFromScene
+        Keys.onBacktabPressed: event => event.accepted = root.keyboardFromScene
         onAccepted: root.accepted()
 
         // The scene's text, when the scene changes it; what is typed goes the other way, through edit().
