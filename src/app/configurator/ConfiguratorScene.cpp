@@ -170,8 +170,11 @@ void Actions(Scene& scene, ConfiguratorManager& screen, Builder& builder, AddsMa
         return scene.Expose(key, actions.AddChild(key).Add<Toggle>(on));
     };
 
-    Subscribe(screen, button("resetButton"), [&builder, &screen] {
+    // The stones go back to the company's, and a side where the customer chose no add shows its placeholder again, so
+    // that its plus shows where an add can stand.
+    Subscribe(screen, button("resetButton"), [&builder, &screen, &adds] {
         builder.ResetMaterials();
+        adds.ResetAddsIndex();
         screen.SetModeToNone();
     });
     Button& ar = button("arButton");
