@@ -122,11 +122,7 @@ Item {
                             onActivated: index => control.choose(index)
                             // The scene leads the keyboard of the form, as for the fields.
                             readonly property bool sceneSelected: control ? control.selected : false
-                            function tellScene() {
-                                if (activeFocus && control)
-                                    control.select();
-                            }
-                            onActiveFocusChanged: if (activeFocus) Qt.callLater(tellScene)
+                            onActiveFocusChanged: if (activeFocus && control) control.tookKeyboard()
                             onSceneSelectedChanged: if (sceneSelected && !activeFocus) forceActiveFocus(Qt.TabFocusReason)
                             Keys.onTabPressed: event => event.accepted = true
                             Keys.onBacktabPressed: event => event.accepted = true

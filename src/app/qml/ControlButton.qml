@@ -20,10 +20,6 @@ T.AbstractButton {
     // it when it takes the keyboard itself.
     property bool keyboardFromScene: false
     readonly property bool sceneSelected: control ? control.selected : false
-    function tellScene() {
-        if (activeFocus && control)
-            control.select();
-    }
 
     visible: control ? control.shown : false
     enabled: control ? control.interactable : false
@@ -46,8 +42,7 @@ T.AbstractButton {
     Keys.onEnterPressed: clicked()
     Keys.onTabPressed: event => event.accepted = keyboardFromScene
     Keys.onBacktabPressed: event => event.accepted = keyboardFromScene
-    // Later, as the focus may move while a binding of the scene's state is being evaluated.
-    onActiveFocusChanged: if (keyboardFromScene && activeFocus) Qt.callLater(tellScene)
+    onActiveFocusChanged: if (keyboardFromScene && activeFocus && control) control.tookKeyboard()
     onSceneSelectedChanged: if (keyboardFromScene && sceneSelected && !activeFocus) forceActiveFocus(Qt.TabFocusReason)
 
     background: Rectangle {

@@ -46,10 +46,6 @@ Column {
             const anchor = cursorPosition === selectionStart ? selectionEnd : selectionStart;
             root.control.reportSelection(anchor, cursorPosition);
         }
-        function tellScene() {
-            if (activeFocus && root.control)
-                root.control.select();
-        }
         function follow() {
             if (reporting || !root.control || text !== root.control.text)
                 return;
@@ -99,9 +95,8 @@ Column {
         onActiveFocusChanged: {
             if (!root.control)
                 return;
-            // Later, as the focus may move while a binding of the scene's state is being evaluated.
             if (activeFocus && root.keyboardFromScene)
-                Qt.callLater(tellScene);
+                root.control.tookKeyboard();
             if (activeFocus)
                 root.control.beginEdit();
             else
