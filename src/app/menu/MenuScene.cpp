@@ -142,7 +142,8 @@ void DeveloperOpen(Scene& scene, SettingsManager& settings, VelmSavedDesignLoade
                         ? settings.panelRoot->Find(Search::IncludeInactive,
                                                    [](Object& object) { return object.name == "SavedDesignsDebug"; })
                         : nullptr;
-    auto* id = debug ? debug->Child("Id")->Get<InputField>() : nullptr;
+    Object* idObject = debug ? debug->Child("Id") : nullptr;
+    auto* id = idObject ? idObject->Get<InputField>() : nullptr;
     if (!id) return;
     id->onValueChanged.Subscribe(loader, [&loader](const QString& text) { loader.debugSavedGraveId = text; });
     scene.Expose("debugSavedGraveOpen", debug->AddChild("Open").Add<Button>())
