@@ -9,8 +9,10 @@ Item {
 
     required property var screen
     readonly property var categories: screen.categoryButtons
-    readonly property rect uncovered: Qt.rect(side.visible ? side.x + side.width : 0, actions.y + actions.height,
-                                              width - (side.visible ? side.x + side.width : 0),
+    // The category column and the engraving's list take the left side, one at a time.
+    readonly property real uncoveredLeft: Math.max(side.visible ? side.x + side.width : 0,
+                                                   engravingList.visible ? engravingList.x + engravingList.width : 0)
+    readonly property rect uncovered: Qt.rect(uncoveredLeft, actions.y + actions.height, width - uncoveredLeft,
                                               (list.visible ? list.y : height) - actions.y - actions.height)
 
     readonly property var categoryIcons: ({
@@ -258,6 +260,8 @@ Item {
         }
     }
 
+    GridRulerNumbers { ruler: page.screen.gridRuler }
+
     EngravingOverlay { screen: page.screen }
 
     EngravingTools {
@@ -270,6 +274,7 @@ Item {
     }
 
     EngravingList {
+        id: engravingList
         objectName: "engravingList"
         anchors.left: parent.left
         anchors.top: engraving.bottom
