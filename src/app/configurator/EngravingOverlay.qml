@@ -84,11 +84,12 @@ Item {
         icon: "rotate_right"
     }
 
-    // Beside an upright edge, where it covers neither the content above and below, nor the handles, nor the pluses of
-    // the places, which stand on the stone's middle; kept in the window.
+    // Beside the upright edge on the customer's right, where it covers neither the content above and below, nor the
+    // handles, nor the pluses of the places, which stand on the stone's middle, nor the grid's ruler along the stone's
+    // left; kept in the window.
     Rectangle {
         readonly property point at: overlay.shown
-                                    ? overlay.outward(overlay.corners[1], overlay.corners[2], width / 2 + 14)
+                                    ? overlay.outward(overlay.corners[3], overlay.corners[0], width / 2 + 14)
                                     : Qt.point(0, 0)
 
         x: Math.max(0, Math.min(overlay.width - width, at.x - width / 2))
