@@ -9,9 +9,10 @@ Item {
 
     required property var screen
     readonly property var categories: screen.categoryButtons
-    // The category column and the engraving's list take the left side, one at a time.
+    // The category column takes the left side, and in the engraving mode the place of its list, shown or not, so that
+    // the stone stays put under the finger as the list comes and goes.
     readonly property real uncoveredLeft: Math.max(side.visible ? side.x + side.width : 0,
-                                                   engravingList.visible ? engravingList.x + engravingList.width : 0)
+                                                   engraving.visible ? engravingList.x + engravingList.width : 0)
     readonly property rect uncovered: Qt.rect(uncoveredLeft, actions.y + actions.height, width - uncoveredLeft,
                                               (list.visible ? list.y : height) - actions.y - actions.height)
 
