@@ -263,7 +263,10 @@ Item {
 
     GridRulerNumbers { ruler: page.screen.gridRuler }
 
-    EngravingOverlay { screen: page.screen }
+    EngravingOverlay {
+        screen: page.screen
+        stoneMiddle: page.uncovered.x + page.uncovered.width / 2
+    }
 
     EngravingTools {
         id: engraving
