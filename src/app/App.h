@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -45,6 +47,8 @@ private:
     std::optional<DeepLinkHandOff> handOff_;
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
+    std::atomic<bool> drawn_ = false;
+    bool modelsLeft_ = true;
 };
 
 }  // namespace velmora
