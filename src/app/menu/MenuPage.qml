@@ -300,7 +300,8 @@ Item {
                 height: width
                 source: page.screen.overlayLogo ? page.screen.overlayLogo.source : ""
                 // Made at the size it is shown, the picture needs no mipmaps, which the first frame would wait for.
-                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                sourceSize.width: width * Screen.devicePixelRatio
+                sourceSize.height: height * Screen.devicePixelRatio
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 Accessible.ignored: true
