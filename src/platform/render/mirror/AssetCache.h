@@ -22,7 +22,7 @@ public:
 
     /// Lets go of what belonged to dead assets.
     void ForgetDead();
-    /// That, and of the longest unused pictures beyond a budget.
+    /// Lets go of that, and of the longest unused pictures beyond a budget.
     void Trim();
 
 private:
