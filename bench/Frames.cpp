@@ -197,6 +197,8 @@ std::map<std::string, double> MeasureRest(App& app) {
     FrameWatch watch(app.Window());
 
     app.RunFrames();
+    // The rest begins once the app has done what its start left for later, as it has long before a customer's.
+    if (!QTest::qWaitFor([&] { return app.ModelsRead(); }, 10000)) std::fputs("The models were not read.\n", stderr);
     if (!QTest::qWaitFor([] { return Orbit().IsResting(); }, 5000))
         std::fputs("The camera did not come to rest.\n", stderr);
     // What the last change asked for may still be on its way.

@@ -43,27 +43,29 @@ Window {
 }
 )";
 
-/// Prints the line on the first frame that Qt hands to the screen once `shown` holds, and quits.
+/// Prints the line when the first frame that Qt synchronised while `shown` held reaches the screen, and quits.
 void AnnounceFirstFrame(QQuickWindow& window, const std::function<bool()>& shown) {
-    auto ready = std::make_shared<std::atomic<bool>>(false);
-    // The frame is swapped on the render thread, which only reads the flag.
+    // Both signals come on the thread that renders, and the main thread waits while a frame is synchronised, so
+    // `shown` may read its state there.
+    struct Frame {
+        bool synchronised = false, announced = false;
+    };
+    auto frame = std::make_shared<Frame>();
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window,
+        [frame, shown] {
+            if (!frame->synchronised) frame->synchronised = shown();
+        },
+        Qt::DirectConnection);
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
-        [ready] {
-            if (!ready->exchange(false)) return;
+        [frame] {
+            if (!frame->synchronised || std::exchange(frame->announced, true)) return;
             std::printf("%s\n", kFirstFrame);
             std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
-    auto* poll = new QTimer(&window);
-    QObject::connect(poll, &QTimer::timeout, &window, [ready, shown, poll] {
-        if (!shown()) return;
-        ready->store(true);
-        poll->stop();
-        // A window that is shown but unchanged draws no new frame by itself.
-    });
-    poll->start(0);
 }
 
 int ProbeCube() {
@@ -82,11 +84,7 @@ int ProbeApp() {
     options.dataFolder = data.path();
     App app(options);
     const QString menu = app.SelectedCompany()->CurrentCompany().menuScene;
-    AnnounceFirstFrame(app.Window(), [&] {
-        const bool inMenu = Runtime::Get().ActiveScene().Name() == menu;
-        if (inMenu) app.Window().update();
-        return inMenu;
-    });
+    AnnounceFirstFrame(app.Window(), [&] { return Runtime::Get().ActiveScene().Name() == menu; });
     app.RunFrames();
     return QGuiApplication::exec();
 }

@@ -25,12 +25,14 @@ void qml_register_types_Velmora();
 namespace velmora {
 namespace {
 
+constexpr std::chrono::milliseconds kModelReadingPerFrame{4};
+
 class TextureProvider : public QQuickImageProvider {
 public:
     TextureProvider() : QQuickImageProvider(Image) {}
 
     // Runs on Qt's image thread for asynchronous images; a texture never changes once made.
-    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
         const TexturePtr texture = Texture::FromUrlId(id);
         QImage pixels = texture ? texture->Pixels() : QImage();
         if (!texture) {
@@ -39,7 +41,19 @@ public:
             pixels.fill(Qt::transparent);
         }
         *size = pixels.size();
-        return pixels;
+        return Shrunk(pixels, requested);
+    }
+
+private:
+    /// The picture at the size that an item asks for, smaller only; a side of 0 follows the other.
+    static QImage Shrunk(const QImage& pixels, QSize requested) {
+        const QSize full = pixels.size();
+        if (requested.width() <= 0 && requested.height() <= 0) return pixels;
+        if (requested.width() <= 0) requested.setWidth(full.width());
+        if (requested.height() <= 0) requested.setHeight(full.height());
+        const QSize fitted = full.scaled(requested, Qt::KeepAspectRatio);
+        if (fitted.width() >= full.width() || fitted.isEmpty()) return pixels;
+        return pixels.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 };
 
@@ -65,7 +79,8 @@ void UseRemoteContent(const CompanyScriptableObject& company, const BackendConfi
 }  // namespace
 
 App::App(const Options& options)
-    : content_(LoadCompanyFolder(options.companyFolder)), backend_(LoadBackend(options.companyFolder)) {
+    : content_(LoadCompanyFolder(options.companyFolder, ModelReading::WhenUsed)),
+      backend_(LoadBackend(options.companyFolder)) {
     Device::SetDataRoot(options.dataFolder);
     if (!options.backendUrl.isEmpty()) {
         content_.selectedCompany->CurrentCompany().isStandalone = false;
@@ -114,6 +129,8 @@ void App::OpenWindow(QSize size) {
     window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
     if (!window_) throw std::runtime_error("The window could not be created.");
     input_.emplace(*window_, runtime_.input);
+    // Swapped on the render thread.
+    connect(window_, &QQuickWindow::frameSwapped, this, [this] { drawn_ = true; }, Qt::DirectConnection);
     Device::SetScreenReader([window = QPointer(window_)] { return window ? window->grabWindow() : QImage(); });
 
     const auto resized = [this] {
@@ -146,6 +163,9 @@ void App::Frame() {
     const float seconds = static_cast<float>(sinceFrame_.nsecsElapsed()) * 1e-9f;
     sinceFrame_.start();
     runtime_.Step(seconds);
+    // Once something is on the screen, the models that nothing has shown yet are read between frames: the first
+    // screen does not wait for them, and a damaged one is still named in the log early.
+    if (modelsLeft_ && drawn_) modelsLeft_ = !content_.folder->LoadTemplatesFor(kModelReadingPerFrame);
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -26,6 +28,9 @@ public:
     /// Steps the runtime by the wall clock from now on. Without this, whoever owns the app steps it.
     void RunFrames();
 
+    /// False until the models that nothing has shown since the start have been read, between frames.
+    bool ModelsRead() const { return !modelsLeft_; }
+
     Runtime& GetRuntime() { return runtime_; }
     QQuickWindow& Window() { return *window_; }
     const CompanyPtr& SelectedCompany() const { return content_.selectedCompany; }
@@ -45,6 +50,8 @@ private:
     std::optional<DeepLinkHandOff> handOff_;
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
+    std::atomic<bool> drawn_ = false;
+    bool modelsLeft_ = true;
 };
 
 }  // namespace velmora

@@ -16,12 +16,12 @@
 
 namespace velmora {
 
-CompanyContent LoadCompanyFolder(const QString& folder) {
+CompanyContent LoadCompanyFolder(const QString& folder, ModelReading models) {
     const QString problem = "The company folder " + QDir::toNativeSeparators(folder) + " cannot be shown: ";
     if (!QFileInfo(folder).isDir()) throw std::runtime_error((problem + "there is no such folder.").toStdString());
     try {
         const auto library = std::make_shared<AssetLibrary>(folder, ModelComponents());
-        return LoadCompany(*library);
+        return LoadCompany(*library, models);
     } catch (const ContentError& error) {
         throw std::runtime_error(problem.toStdString() + error.what());
     }

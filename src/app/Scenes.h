@@ -7,7 +7,7 @@
 namespace velmora {
 
 /// Reads a company folder with every component that the app knows. Throws ContentError.
-CompanyContent LoadCompanyFolder(const QString& folder);
+CompanyContent LoadCompanyFolder(const QString& folder, ModelReading models = ModelReading::Now);
 
 /// Makes the company's scenes loadable by their names. Without a backend configuration the scenes take the defaults.
 void RegisterScenes(Runtime& runtime, const CompanyContent& content, BackendConfigPtr backend = nullptr);

@@ -163,9 +163,10 @@ std::shared_ptr<Asset> ReadOptionalFile(const ContentReader& path) {
 
 }  // namespace
 
-CompanyContent LoadCompany(AssetLibrary& folder) {
+CompanyContent LoadCompany(AssetLibrary& folder, ModelReading models) {
     const ContentReader file = folder.ReadJson("company.json");
     CompanyContent content;
+    content.folder = folder.shared_from_this();
     ListReader lists(content.manifest);
     CompanyScriptableObject company(lists.ReadLists(file));
     ReadSettings(file, company);
@@ -175,7 +176,7 @@ CompanyContent LoadCompany(AssetLibrary& folder) {
     content.selectedCompany = std::make_shared<SelectedCompanyScriptableObject>(
         std::move(company), paving ? *paving : CompanyPavingDescriptionSO(),
         ReadOptionalFile<CompanyLettoraDescriptionSO>(file["lettoraCatalog"]));
-    folder.LoadTemplates();
+    if (models == ModelReading::Now) folder.LoadTemplates();
     return content;
 }
 

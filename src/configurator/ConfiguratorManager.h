@@ -232,6 +232,7 @@ private:
     void ReleaseTransition(int transition);
     void SwitchDetailView(int button);
     void TweenFieldOfView(float degrees);
+    void FrameCloseUp();
     void LoadLettoraOnSceneReload(Mode mode, int button, int list);
     void LoadSceneCovered(const QString& scene);
 
@@ -243,5 +244,10 @@ private:
     Tween _detailMainFovTween, _detailUiFovTween;
     bool isOrbitInputAllowed_ = true;
 };
+
+/// How far from the memorial the close-up stands so that it shows the memorial whole, arch, cross and foot, in what the
+/// panels leave free (in pixels), with a little air round it: the memorial's size in metres (width, height, depth) and
+/// the camera's vertical field of view in degrees.
+float CloseUpDistance(Vec3 size, float fieldOfView, Vec2 free);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "configurator/ConfiguratorManager.h"
 #include "configurator/HintManager.h"
 #include "configurator/PanInputManager.h"
+#include "platform/input/Orbit.h"
 #include "platform/scene/Runtime.h"
 
 namespace velmora {
@@ -11,6 +12,28 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kDetailFieldOfView = 30, kFieldOfView = 60;
 
 }  // namespace
+
+float CloseUpDistance(Vec3 size, float fieldOfView, Vec2 free) {
+    constexpr float kAir = 1.15f;
+    const float tangent = std::tan(glm::radians(fieldOfView) / 2);
+    const float aspect = free.x / std::max(free.y, 1.0f);
+    const float halfHeight = std::max(size.y, size.x / std::max(aspect, 0.1f)) / 2;
+    return halfHeight * kAir / tangent + size.z / 2;
+}
+
+void ConfiguratorManager::FrameCloseUp() {
+    const BoxCollider* memorial = _builder ? _builder->sizeColliderMemorial.Get() : nullptr;
+    const Camera* camera = MainCamera();
+    if (!_cameraOrbit || !memorial || !camera) return;
+    const Vec2 screen = Runtime::Get().screenSize;
+    const QMarginsF& covered = camera->covered;
+    const Vec2 free =
+        glm::max(screen - Vec2(covered.left() + covered.right(), covered.top() + covered.bottom()), screen * 0.25f);
+    OrbitCamera::View goal = _cameraOrbit->Goal();
+    goal.distance = std::clamp(CloseUpDistance(memorial->WorldBounds().Size(), kDetailFieldOfView, free),
+                               _cameraOrbit->minDistance, _cameraOrbit->maxDistance);
+    _cameraOrbit->GlideTo(goal);
+}
 
 bool ConfiguratorManager::TryPlayOverlayTransition(std::function<void()> coveredAction, bool fadeBack,
                                                    bool startCovered, float delayBeforeAction) {
@@ -100,7 +123,11 @@ void ConfiguratorManager::SwitchDetailView(int button) {
     if (_mode == Mode::Lettora) FadeOut(false);
     actualFOV = kDetailFieldOfView;
     // An add's close-up keeps its own field of view.
-    if (!IsAddMode(_mode)) TweenFieldOfView(kDetailFieldOfView);
+    if (!IsAddMode(_mode)) {
+        TweenFieldOfView(kDetailFieldOfView);
+        // Brought near or far by the customer before, the camera would cut the memorial's top or show it small.
+        FrameCloseUp();
+    }
 }
 
 void ConfiguratorManager::TweenFieldOfView(float degrees) {

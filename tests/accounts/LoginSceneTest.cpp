@@ -55,11 +55,12 @@ TEST(LoginRules, NamesTheAccountOutcomesOfARefusal) {
 
 using LoginScene = LoginSceneTest;
 
-TEST_F(LoginScene, StandaloneGoesStraightOnWithoutTheNetworkOrASession) {
-    Open(true);
-    EXPECT_EQ(Status(), "Loading...");
+TEST_F(LoginScene, StandaloneGoesStraightOnInItsFirstFrameWithoutTheNetworkOrASession) {
+    content.selectedCompany->CurrentCompany().isStandalone = true;
+    runtime.LoadSceneNow("Login");
+    EXPECT_TRUE(runtime.ActiveScene().page.isEmpty()) << "there is nothing to show and nothing to wait for";
     EXPECT_FALSE(Exposed<Object>("form")->IsActiveInHierarchy()) << "nothing to sign in with is shown";
-    ASSERT_TRUE(StepUntil([this] { return SceneName() != "Login"; }, 5));
+    StepFrame();
     EXPECT_EQ(SceneName(), content.selectedCompany->CurrentCompany().scene_3D)
         << "while there is no menu, its place is the 3D scene's";
     EXPECT_FALSE(VelmAuthSession::Current()->IsAuthenticated());

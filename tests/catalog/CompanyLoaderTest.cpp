@@ -9,6 +9,7 @@
 #include "platform/assets/ModelTemplate.h"
 #include "platform/content/ContentError.h"
 #include "platform/physics/Collider.h"
+#include "support/Support.h"
 
 namespace velmora {
 namespace {
@@ -230,6 +231,28 @@ TEST_F(BrokenCompany, NamesTheFileAndTheFieldAtFault) {
         breakIt();
         EXPECT_THAT(Error(), HasSubstr(message)) << fault;
     }
+}
+
+TEST_F(BrokenCompany, ReadLaterAModelIsNamedInTheLogWhenDamagedAndTheRestStillRefusedAtOnce) {
+    Write("models/Memorial_Lake.glb", QByteArray("glTF but not really"));
+    const auto library = std::make_shared<AssetLibrary>(Path(""), ComponentRegistry());
+    CompanyContent content;
+    ASSERT_NO_THROW(content = LoadCompany(*library, ModelReading::WhenUsed));
+
+    LogCapture log;
+    EXPECT_TRUE(library->LoadTemplatesFor(std::chrono::seconds(10)));
+    EXPECT_TRUE(log.Has("products/VLME_Lake.json: Memorial: models/Memorial_Lake.glb: not a binary glTF model"))
+        << log.lines.join('\n').toStdString();
+    const CompanyScriptableObject& company = content.selectedCompany->CurrentCompany();
+    EXPECT_EQ(company.Memorials()[0]->Memorial->Root(), nullptr);
+    EXPECT_NE(company.GraveSingle()[0]->Grave->Root(), nullptr) << "the whole models are read all the same";
+    EXPECT_EQ(log.lines.size(), 1) << "a damaged model is named once";
+
+    // Only the reading of the models waits; the folder's files and fields are checked as before.
+    Restore();
+    Change("products/VLSG_Lake.json", "Grave", "models/Grave_Gone.glb");
+    const auto missing = std::make_shared<AssetLibrary>(Path(""), ComponentRegistry());
+    EXPECT_THROW(LoadCompany(*missing, ModelReading::WhenUsed), ContentError);
 }
 
 TEST_F(BrokenCompany, NamesTheInscriptionFileAndFieldAtFault) {

@@ -3,6 +3,7 @@
 #include "common/StaticMethods.h"
 #include "configurator/ScreenFixture.h"
 #include "inscription/state/LettoraCache.h"
+#include "platform/input/Orbit.h"
 
 namespace velmora {
 namespace {
@@ -92,6 +93,43 @@ TEST_F(Transitions, TheDetailViewNarrowsTheViewExceptInAnAddsCloseUp) {
     TapEmptySky();
     Settle();
     EXPECT_FLOAT_EQ(FieldOfView(), 30);
+}
+
+TEST_F(Transitions, TheDetailViewShowsTheWholeMemorialHoweverNearOrFarTheCustomerHadBrought) {
+    Enter(kSingleGrave);
+    OrbitCamera& orbit = *Camera::Main()->Owner().Get<OrbitCamera>();
+    const BoxCollider& memorial = *TheBuilder().sizeColliderMemorial;
+    for (const float distance : {orbit.minDistance, orbit.maxDistance}) {
+        orbit.JumpTo({0, 20, distance});
+        Button& detail = CategoryButton(ConfiguratorManager::kDetailViewButton);
+        detail.click();
+        Advance(1.5f);
+        const Bounds box = memorial.WorldBounds();
+        float lowest = 1, highest = 0;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+            const Vec3 seen = Camera::Main()->WorldToScreenPoint(box.center + sign * box.extents);
+            const float height = seen.y / Runtime::Get().screenSize.y;
+            lowest = std::min(lowest, height), highest = std::max(highest, height);
+            EXPECT_GT(seen.z, 0) << distance;
+            EXPECT_GE(seen.x, 0) << distance;
+            EXPECT_LE(seen.x, Runtime::Get().screenSize.x) << distance;
+        }
+        EXPECT_GE(lowest, 0) << "from " << distance << " m, the foot is in the picture";
+        EXPECT_LE(highest, 1) << "from " << distance << " m, the top is in the picture";
+        EXPECT_GT(highest - lowest, 0.5f) << "from " << distance << " m, the memorial fills the close-up";
+        detail.click();
+        Advance(0.6f);
+    }
+}
+
+TEST(CloseUpDistance, FitsTheTallerOfTheMemorialsHeightAndItsWidthForTheFreeShape) {
+    // tan 15 degrees is 0.26795; with 15 % of air a metre's half height needs 0.5 x 1.15 / 0.26795 = 2.146 m, and
+    // the camera stands that far from the memorial's face, half its depth in front of its middle.
+    for (auto [size, free, distance] : {std::tuple{Vec3(0.6f, 1, 0.1f), Vec2(1000, 700), 2.196f},
+                                        {Vec3(2, 1, 0.1f), Vec2(666, 325), 2.196f},
+                                        {Vec3(3, 1, 0.1f), Vec2(666, 325), 3.19f}})
+        EXPECT_NEAR(CloseUpDistance(size, 30, free), distance, 0.01f) << size.x << " m wide";
 }
 
 TEST_F(Transitions, ReturningFromTheEditorShowsTheCoveredScreenForHalfASecondThenTheInscriptionMode) {

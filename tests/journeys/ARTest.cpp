@@ -65,8 +65,7 @@ void PlaceMoveTurnPhotograph(Journey& journey) {
     EnterEngraving(journey);
     ComposeOnName(journey, [&journey] {
         Composer composer(journey);
-        composer.DragIn("Name", composer.OnCanvas(0.5, 0.5));
-        composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Anna Nováková"));
+        composer.Name(QString::fromUtf8("Anna Nováková"), composer.OnCanvas(0.5, 0.5));
         composer.Deselect();
     });
     if (testing::Test::HasFatalFailure()) return;

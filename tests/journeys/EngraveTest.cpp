@@ -142,13 +142,8 @@ void Engrave(QSize size) {
         if (first) {
             ComposeOnName(journey, [&journey] {
                 Composer composer(journey);
-                composer.DragIn("Name", composer.OnCanvas(0.5, 0.5));
-                composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Ľudmila Šťastná"));
-                composer.DragIn("Dates", composer.OnCanvas(0.5, 0.9));
-                LettoraFieldData& dates = composer.Last();
-                ASSERT_TRUE(dates.IsDateLine());
-                composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
-                composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
+                composer.Name(QString::fromUtf8("Ľudmila Šťastná"), composer.OnCanvas(0.5, 0.5));
+                composer.Dates("12.03.1941", "29.02.2024", composer.OnCanvas(0.5, 0.9));
                 composer.Deselect();
             });
             if (testing::Test::HasFatalFailure()) return;

@@ -58,17 +58,12 @@ void Engrave(Journey& journey) {
     EnterEngraving(journey);
     ComposeOnName(journey, [&journey] {
         Composer composer(journey);
-        composer.DragIn("Name", composer.OnCanvas(0.5, 0.5));
-        composer.TypeInto(composer.Last().Owner(), QString::fromUtf8("Anna Nováková"));
+        LettoraFieldData& name = composer.Name(QString::fromUtf8("Anna Nováková"), composer.OnCanvas(0.5, 0.5));
         composer.Deselect();
-        journey.Tap(composer.OnField(composer.Last().Owner()));
+        journey.Tap(composer.OnField(name.Owner()));
         journey.Tap("bold");
         journey.Wait(1);
-        composer.DragIn("Dates", composer.OnCanvas(0.5, 0.9));
-        LettoraFieldData& dates = composer.Last();
-        ASSERT_TRUE(dates.IsDateLine());
-        composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
-        composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
+        composer.Dates("12.03.1941", "29.02.2024", composer.OnCanvas(0.5, 0.9));
         composer.DragIn("Verse", composer.OnCanvas(0.5, 0.97));
         composer.TypeInto(composer.Last().Owner(), "Rest in", false);
         journey.Key(Qt::Key_Return);

@@ -105,12 +105,7 @@ public:
 
     void SignIn() {
         ASSERT_TRUE(WaitFor([&] { return SceneName() == "Login"; }));
-        journey->Settle();
-        journey->Tap("emailFieldInput");
-        journey->Type(kEmail);
-        journey->Tap("passwordFieldInput");
-        journey->Type(kPassword);
-        journey->Tap("emailSignIn");
+        journey->SignInWithEmail(kEmail, kPassword);
         ASSERT_TRUE(WaitFor([&] { return SceneName() == "Menu"; }));
     }
     /// Until the menu has prepared the catalog and its cover is gone.

@@ -5,15 +5,12 @@
 
 #include "accounts/VelmAuthSession.h"
 #include "builder/Builder.h"
-#include "builder/LettoraPin.h"
 #include "capture/ScreenshotCapturer.h"
-#include "inscription/editor/LettoraFieldData.h"
-#include "inscription/placement/LettoraPlacementManager.h"
 #include "inscription/state/LettoraCache.h"
 #include "menu/MenuManager.h"
-#include "platform/ui/ScreenAnchor.h"
 #include "saved_designs/VelmSavedDesignsMenuManager.h"
 #include "support/Composer.h"
+#include "support/Engraving.h"
 #include "support/Journey.h"
 #include "support/LocalBackend.h"
 
@@ -98,12 +95,7 @@ public:
 
     void SignIn() {
         ASSERT_TRUE(WaitFor([&] { return SceneName() == "Login"; }));
-        journey->Settle();
-        journey->Tap("emailFieldInput");
-        journey->Type(kEmail);
-        journey->Tap("passwordFieldInput");
-        journey->Type(kPassword);
-        journey->Tap("emailSignIn");
+        journey->SignInWithEmail(kEmail, kPassword);
     }
     /// The menu has its catalog, and its cover is gone.
     bool MenuReady() {
@@ -140,49 +132,20 @@ public:
         return {capturer->Render(0, kPicture), capturer->Render(1, kPicture)};
     }
 
-    LettoraPin* Pin(const QString& id) {
-        for (const Ref<LettoraPin>& pin : LettoraPlacementManager::Instance->Pins()) {
-            if (pin && pin->pinId == id) return pin.Get();
-        }
-        return nullptr;
-    }
-    QPoint PlusOf(const LettoraPin& pin) {
-        const auto* anchor =
-            pin.uiPlaceholder ? pin.uiPlaceholder->GetInChildren<ScreenAnchor>(Search::IncludeInactive) : nullptr;
-        return anchor ? anchor->property("point").toPointF().toPoint() : QPoint();
-    }
-
     /// A name and dates in gold on the memorial, through the editor.
     void Engrave(const QString& name) {
-        journey->Tap("Lettora");
-        journey->Wait(1.5f);
-        ASSERT_TRUE(journey->Find("engravingTools"));
-        if (!LettoraPlacementManager::Instance->placeholdersToggle->IsOn()) journey->Tap("plusToggle");
-        journey->Wait(0.3f);
-        LettoraPin* text = Pin("lettora-0");
-        ASSERT_TRUE(text);
-        journey->Tap(PlusOf(*text));
-        ASSERT_TRUE(WaitFor([&] { return SceneName() == journey->Company().scene_Lettora; }));
-        journey->Wait(1);
-        Composer composer(*journey);
-        composer.DragIn("Name", composer.OnCanvas(0.5, 0.45));
-        composer.TypeInto(composer.Last().Owner(), name);
-        composer.DragIn("Dates", composer.OnCanvas(0.5, 0.9));
-        LettoraFieldData& dates = composer.Last();
-        ASSERT_TRUE(dates.IsDateLine());
-        composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
-        composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
-        composer.Deselect();
-        journey->Shot("inscription");
-        journey->Tap("confirmButton");
-        ASSERT_TRUE(WaitFor([&] { return SceneName() == journey->Company().scene_3D; }));
-        journey->Wait(1.5f);
+        EnterEngraving(*journey);
+        ComposeOnName(*journey, [&] {
+            Composer composer(*journey);
+            composer.Name(name, composer.OnCanvas(0.5, 0.45));
+            composer.Dates("12.03.1941", "29.02.2024", composer.OnCanvas(0.5, 0.9));
+            composer.Deselect();
+            journey->Shot("inscription");
+        });
+        if (testing::Test::HasFatalFailure()) return;
         journey->Tap("engravingItem0");
         journey->Wait(0.3f);
-        LettoraPlacementManager::Instance->DeselectPin();
-        journey->Tap("lettoraExitButton");
-        journey->Wait(1.5f);
-        ASSERT_FALSE(journey->Find("engravingTools"));
+        LeaveEngraving(*journey);
     }
 };
 

@@ -100,6 +100,15 @@ public:
         journey_.Wait(1.2f);
     }
 
+    /// The close-up of the memorial, which must show it whole, arch and all.
+    void Detail() {
+        journey_.Tap("DetailView");
+        journey_.Wait(1);
+        Look("detail");
+        journey_.Tap("DetailView");
+        journey_.Wait(1);
+    }
+
     void Stones() {
         journey_.Tap("MaterialMain");
         Look("stones");
@@ -148,6 +157,12 @@ public:
         journey_.Tap("engravingItem0");
         journey_.Wait(0.3f);
         Look("gilded");
+        // The measuring grid, with its ruler kept off the inscription.
+        journey_.Tap("gridToggle");
+        journey_.Wait(0.5f);
+        Look("grid");
+        journey_.Tap("gridToggle");
+        journey_.Wait(0.3f);
     }
 
     void Ornament() {
@@ -203,6 +218,7 @@ public:
         Grave();
         LookAround();
         Memorial();
+        Detail();
         Stones();
         Adds();
         Inscription();

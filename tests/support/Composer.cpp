@@ -68,6 +68,25 @@ void Composer::TypeInto(const Object& field, const QString& text, bool end) {
     if (end) journey_.Key(Qt::Key_Return);
 }
 
+LettoraFieldData& Composer::Name(const QString& name, QPoint at) {
+    DragIn("Name", at);
+    LettoraFieldData& line = Last();
+    TypeInto(line.Owner(), name);
+    return line;
+}
+
+LettoraFieldData& Composer::Dates(const QString& born, const QString& died, QPoint at) {
+    DragIn("Dates", at);
+    LettoraFieldData& line = Last();
+    if (!line.IsDateLine()) {
+        ADD_FAILURE() << "the entry Dates gave a line without dates";
+        return line;
+    }
+    TypeInto(line.date1Data->Owner(), born);
+    TypeInto(line.date2Data->Owner(), died);
+    return line;
+}
+
 void Composer::Slide(const QString& slider, double from, double to) {
     journey_.Settle();
     QQuickItem* item = journey_.Find(slider);

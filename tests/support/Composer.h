@@ -30,6 +30,10 @@ public:
     void DragIn(const QString& entry, QPoint to);
     /// Selects the field, turns the keyboard on for it and types; Return ends a single line.
     void TypeInto(const Object& field, const QString& text, bool end = true);
+    /// A name line dragged in to this point and typed into.
+    LettoraFieldData& Name(const QString& name, QPoint at);
+    /// A date line dragged in to this point, with both dates typed in.
+    LettoraFieldData& Dates(const QString& born, const QString& died, QPoint at);
     /// Drags a slider of the edit panel from one fraction of its track to another.
     void Slide(const QString& slider, double from, double to);
     /// A tap on the empty top of the stone, which takes the selection and the edit panel away, as a customer does

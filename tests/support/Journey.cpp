@@ -202,4 +202,13 @@ void Journey::Type(const QString& text) {
     }
 }
 
+void Journey::SignInWithEmail(const QString& email, const QString& password) {
+    Settle();
+    Tap("emailFieldInput");
+    Type(email);
+    Tap("passwordFieldInput");
+    Type(password);
+    Tap("emailSignIn");
+}
+
 }  // namespace velmora

@@ -62,6 +62,9 @@ public:
     /// One key event for each character.
     void Type(const QString& text);
 
+    /// On the login screen once it has settled: the e-mail and the password typed into their fields, and Sign in.
+    void SignInWithEmail(const QString& email, const QString& password);
+
 private:
     QString folder_, prefix_;
     QTemporaryDir data_;

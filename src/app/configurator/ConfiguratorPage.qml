@@ -9,8 +9,11 @@ Item {
 
     required property var screen
     readonly property var categories: screen.categoryButtons
-    readonly property rect uncovered: Qt.rect(side.visible ? side.x + side.width : 0, actions.y + actions.height,
-                                              width - (side.visible ? side.x + side.width : 0),
+    // The category column takes the left side, and in the engraving mode the place of its list, shown or not, so that
+    // the stone stays put under the finger as the list comes and goes.
+    readonly property real uncoveredLeft: Math.max(side.visible ? side.x + side.width : 0,
+                                                   engraving.visible ? engravingList.x + engravingList.width : 0)
+    readonly property rect uncovered: Qt.rect(uncoveredLeft, actions.y + actions.height, width - uncoveredLeft,
                                               (list.visible ? list.y : height) - actions.y - actions.height)
 
     readonly property var categoryIcons: ({
@@ -258,7 +261,12 @@ Item {
         }
     }
 
-    EngravingOverlay { screen: page.screen }
+    GridRulerNumbers { ruler: page.screen.gridRuler }
+
+    EngravingOverlay {
+        screen: page.screen
+        stoneMiddle: page.uncovered.x + page.uncovered.width / 2
+    }
 
     EngravingTools {
         id: engraving
@@ -270,6 +278,7 @@ Item {
     }
 
     EngravingList {
+        id: engravingList
         objectName: "engravingList"
         anchors.left: parent.left
         anchors.top: engraving.bottom

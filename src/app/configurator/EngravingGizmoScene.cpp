@@ -1,6 +1,7 @@
 #include "app/configurator/EngravingGizmoScene.h"
 
 #include "app/configurator/GizmoFrame.h"
+#include "app/configurator/GridRuler.h"
 #include "builder/Builder.h"
 #include "catalog/ModelContract.h"
 #include "configurator/Hints_Manager.h"
@@ -58,6 +59,9 @@ void Grid(Scene& scene, LettoraPlacementManager& manager) {
     Hints_Manager& hints = GridHints(scene);
     hints.lettoraGrid = grid;
     pass.hints = hints;
+    auto& ruler = grid.Add<GridRuler>();
+    ruler.hints = hints;
+    scene.Expose("gridRuler", ruler);
     // The memorial may have changed since the grid was last shown, so it finds its place each time it appears.
     Ref<Hints_Manager> placer;
     placer = hints;

@@ -9,6 +9,8 @@ Item {
     objectName: "engravingOverlay"
 
     required property var screen
+    // Where the stone's middle lies across the window.
+    property real stoneMiddle: 0
     readonly property var frame: screen.gizmoFrame ? screen.gizmoFrame : null
     readonly property bool shown: frame !== null && frame.shown
     readonly property var corners: shown ? frame.corners : [Qt.point(0, 0), Qt.point(0, 0), Qt.point(0, 0), Qt.point(0, 0)]
@@ -84,12 +86,19 @@ Item {
         icon: "rotate_right"
     }
 
-    // Beside an upright edge, where it covers neither the content above and below, nor the handles, nor the pluses of
-    // the places, which stand on the stone's middle; kept in the window.
+    // Beside the upright edge further from the stone's middle, where it covers neither the content above and below,
+    // nor the handles, nor the pluses of the places, which stand on the middle; content on the middle has it on the
+    // customer's right, clear of the grid's ruler along the stone's left. Kept in the window.
     Rectangle {
-        readonly property point at: overlay.shown
-                                    ? overlay.outward(overlay.corners[1], overlay.corners[2], width / 2 + 14)
-                                    : Qt.point(0, 0)
+        readonly property point onLeft: overlay.shown
+                                      ? overlay.outward(overlay.corners[1], overlay.corners[2], width / 2 + 14)
+                                      : Qt.point(0, 0)
+        readonly property point onRight: overlay.shown
+                                       ? overlay.outward(overlay.corners[3], overlay.corners[0], width / 2 + 14)
+                                       : Qt.point(0, 0)
+        readonly property bool leftIsOutward: Math.abs(onLeft.x - overlay.stoneMiddle)
+                                              > Math.abs(onRight.x - overlay.stoneMiddle) + 8
+        readonly property point at: leftIsOutward ? onLeft : onRight
 
         x: Math.max(0, Math.min(overlay.width - width, at.x - width / 2))
         y: Math.max(0, Math.min(overlay.height - height, at.y - height / 2))

@@ -13,8 +13,9 @@ Item {
     readonly property var image: object ? object.control("Image") : null
     readonly property var label: object ? object.control("Label") : null
 
-    x: anchor ? anchor.point.x - width / 2 : 0
-    y: anchor ? anchor.point.y - plus.height / 2 : 0
+    // A place near the window's edge keeps its plus and name in the window, a little off the place.
+    x: anchor ? Math.max(0, Math.min(Window.width - width, anchor.point.x - width / 2)) : 0
+    y: anchor ? Math.max(0, Math.min(Window.height - height, anchor.point.y - plus.height / 2)) : 0
     width: Math.max(plus.width, name.implicitWidth)
     height: plus.height + name.height
     visible: anchor ? anchor.inFront : false
@@ -34,8 +35,8 @@ Item {
         control: marker.button
         visible: true
         text: marker.label && marker.label.text !== "" ? marker.label.text : qsTranslate("Configurator", "Add")
-        implicitWidth: Theme.controlSize + 4
-        implicitHeight: Theme.controlSize + 4
+        implicitWidth: Theme.markerSize
+        implicitHeight: Theme.markerSize
         // A plus that is not white is the one being served.
         chosen: marker.image ? !Qt.colorEqual(marker.image.color, "white") : false
 
@@ -60,7 +61,7 @@ Item {
         contentItem: Icon {
             name: "add"
             color: Theme.accent
-            font.pixelSize: Theme.iconSize + 4
+            font.pixelSize: Math.round(Theme.markerSize / 2)
         }
     }
 

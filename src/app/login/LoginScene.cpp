@@ -91,7 +91,10 @@ void AddSessionViews(Scene& scene) {
 
 void CreateLoginScene(Scene& scene, const CompanyPtr& company, const BackendConfigPtr& backend) {
     const CompanyScriptableObject& settings = company->CurrentCompany();
-    scene.page = "LoginPage.qml";
+    // Standalone, the screen only passes the start on to the next scene, which comes up under a cover of its own. It
+    // has nothing to show and nothing to fade over, so the customer does not wait for it: no page and no overlay.
+    const bool passesOn = settings.isStandalone;
+    if (!passesOn) scene.page = "LoginPage.qml";
     AddSceneBasics(scene, company);
 
     // The sign-in client's waking makes the session and hands it the configuration for later token refreshes.
@@ -117,8 +120,7 @@ void CreateLoginScene(Scene& scene, const CompanyPtr& company, const BackendConf
     scene.Expose("logo", scene.Root().AddChild("Logo").Add<Image>()).SetSprite(settings.Logo);
     scene.Expose("companyName", scene.Root().AddChild("CompanyName").Add<Label>()).SetText(settings.name);
 
-    // Standalone, the screen goes straight on and shows only the cover of the change; the run mode that its waking
-    // copies is the company's.
+    // The run mode that the scene's waking copies is the company's.
     Object& form = scene.Expose("form", scene.Root().AddChild("Form"));
     form.SetActive(!settings.isStandalone);
     InputField& email = AddField(scene, form, "emailInput");
@@ -151,7 +153,7 @@ void CreateLoginScene(Scene& scene, const CompanyPtr& company, const BackendConf
     login.changerEmail = emailButton.changer;
     login.emailInput = email;
     login.passwordInput = password;
-    login.panelOverlay = AddOverlay(scene);
+    if (!passesOn) login.panelOverlay = AddOverlay(scene);
     login.backendConfig = backend;
     login.loadSceneAfterLogin = true;
     // A company without a menu scene goes where the menu's category buttons would lead.

@@ -9,6 +9,18 @@ Item {
     id: page
 
     required property var screen
+    // Nothing shows through the opaque cover of the start, so the first frame draws the cover alone, and what lies
+    // under it from the next frame on: the customer sees the cover sooner, and it hides the rest as before.
+    property bool coverDrawn: false
+    readonly property bool contentShown: coverDrawn || overlay.opacity < 1 || !overlay.visible
+
+    Connections {
+        target: page.Window.window
+        enabled: !page.coverDrawn
+        function onFrameSwapped() {
+            page.coverDrawn = true;
+        }
+    }
 
     function caption(key, english) {
         const text = qsTranslate("Menu", key);
@@ -22,6 +34,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Theme.background
+        visible: page.contentShown
     }
 
     // An action of the top bar whose caption is its object's label.
@@ -39,6 +52,7 @@ Item {
     // The company's logo: wide or square in standalone mode, the customer's in backend mode.
     Item {
         id: logoArea
+        visible: page.contentShown
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: Theme.margin
@@ -81,6 +95,7 @@ Item {
     Panel {
         id: bar
         objectName: "topBar"
+        visible: page.contentShown
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Theme.margin
@@ -125,6 +140,7 @@ Item {
     // The three kinds of grave.
     Column {
         id: choice
+        visible: page.contentShown
         anchors.centerIn: parent
         anchors.verticalCenterOffset: Theme.compact ? 24 : 16
         spacing: Theme.compact ? Theme.gap : 20
@@ -214,7 +230,7 @@ Item {
         anchors.bottomMargin: Theme.gap
         width: Math.min(messageLabel.implicitWidth + 2 * Theme.margin + 16, page.width - 2 * Theme.margin)
         height: messageLabel.implicitHeight + 2 * Theme.margin
-        visible: page.screen.messagePanel ? page.screen.messagePanel.active : false
+        visible: page.contentShown && (page.screen.messagePanel ? page.screen.messagePanel.active : false)
         border.color: Theme.error
 
         Label {
@@ -234,6 +250,7 @@ Item {
     Label {
         id: footer
         objectName: "footer"
+        visible: page.contentShown
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin
@@ -243,22 +260,29 @@ Item {
         textFormat: Text.PlainText
     }
 
-    SavedDesignsPanel {
-        screen: page.screen
+    // The panels are closed at the start, so they are made once the cover is on the screen.
+    Loader {
+        active: page.coverDrawn
         anchors.right: parent.right
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
         width: Math.min(Theme.compact ? 440 : 500, page.width - 2 * Theme.margin)
+        sourceComponent: SavedDesignsPanel {
+            screen: page.screen
+        }
     }
 
-    SettingsPanel {
-        screen: page.screen
+    Loader {
+        active: page.coverDrawn
         anchors.right: parent.right
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
         width: Math.min(Theme.compact ? 440 : 460, page.width - 2 * Theme.margin)
+        sourceComponent: SettingsPanel {
+            screen: page.screen
+        }
     }
 
     // The cover: the logo, and the synchronisation's stage, bar and figures.
@@ -282,9 +306,11 @@ Item {
                 width: Theme.compact ? 96 : 160
                 height: width
                 source: page.screen.overlayLogo ? page.screen.overlayLogo.source : ""
+                // Made at the size it is shown, the picture needs no mipmaps, which the first frame would wait for.
+                sourceSize.width: width * Screen.devicePixelRatio
+                sourceSize.height: height * Screen.devicePixelRatio
                 fillMode: Image.PreserveAspectFit
                 smooth: true
-                mipmap: true
                 Accessible.ignored: true
             }
             Column {

@@ -10,8 +10,8 @@ Item {
 
     x: anchor ? anchor.point.x - width / 2 : 0
     y: anchor ? anchor.point.y - height / 2 : 0
-    width: 44
-    height: 44
+    width: Theme.signSize
+    height: Theme.signSize
     visible: (anchor ? anchor.inFront : false) && (image ? image.shown : false)
 
     Image {

@@ -25,6 +25,11 @@ ApplicationWindow {
         property: "compact"
         value: window.height < 560 || window.width < 1000
     }
+    Binding {
+        target: Theme
+        property: "large"
+        value: window.height >= 1000 && window.width >= 1600
+    }
 
     // A page may say which part of the view its panels leave free. Pages are of many types.
     function uncoveredBy(item) {

@@ -4,6 +4,8 @@ import QtQuick
 QtObject {
     // A phone's screen.
     property bool compact: false
+    // A large screen, from 1600 × 1000.
+    property bool large: false
     // The company's colour.
     property color accent: "#2f5d50"
 
@@ -29,6 +31,10 @@ QtObject {
     readonly property color focus: "#1d5fa8"
 
     readonly property int controlSize: compact ? 48 : 52
+    // The plus of an empty place on the stone, and the sign of an empty place for an add: as large as a finger needs
+    // on a phone, where the stone is small, and growing with the screen.
+    readonly property int markerSize: compact ? 48 : large ? 64 : 56
+    readonly property int signSize: compact ? 34 : large ? 52 : 44
     // A product's picture in a list; the pictures are 4:3.
     readonly property int pictureWidth: compact ? 100 : 176
     readonly property int pictureHeight: pictureWidth * 3 / 4

@@ -1,8 +1,10 @@
 #include "platform/content/AssetLibrary.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImageReader>
 
+#include "platform/Log.h"
 #include "platform/assets/Font.h"
 #include "platform/assets/Material.h"
 #include "platform/assets/ModelTemplate.h"
@@ -115,17 +117,32 @@ TemplatePtr AssetLibrary::GetTemplate(const QString& path, const QString& namedB
 }
 
 void AssetLibrary::LoadTemplates() {
-    while (!unloaded_.empty()) {
-        for (const auto& [entry, namedBy] : std::exchange(unloaded_, {})) {
-            const auto model = entry.lock();
-            if (!model) continue;
-            try {
-                model->Load();
-            } catch (const ContentError& error) {
-                if (namedBy.isEmpty()) throw;
-                throw ContentError(namedBy, {}, QString::fromUtf8(error.what()));
-            }
+    while (!unloaded_.empty()) LoadNextTemplate();
+}
+
+bool AssetLibrary::LoadTemplatesFor(std::chrono::milliseconds time) {
+    const QDeadlineTimer deadline(time);
+    while (!unloaded_.empty() && !deadline.hasExpired()) {
+        try {
+            LoadNextTemplate();
+        } catch (const ContentError& error) {
+            Log::Error(QString::fromUtf8(error.what()));
         }
+    }
+    return unloaded_.empty();
+}
+
+void AssetLibrary::LoadNextTemplate() {
+    // A template may name further ones, which join the end of the list as it is read.
+    const Unloaded next = unloaded_.front();
+    unloaded_.erase(unloaded_.begin());
+    const auto model = next.model.lock();
+    if (!model) return;
+    try {
+        model->Load();
+    } catch (const ContentError& error) {
+        if (next.namedBy.isEmpty()) throw;
+        throw ContentError(next.namedBy, {}, QString::fromUtf8(error.what()));
     }
 }
 

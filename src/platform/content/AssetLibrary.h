@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 
@@ -40,6 +41,8 @@ public:
     TemplatePtr GetTemplate(const QString& path, const QString& namedBy = {});
     /// Reads all templates named so far, and those that they name, to find a damaged one now.
     void LoadTemplates();
+    /// The same for about this long, and it logs a damaged template rather than throwing. False while some are left.
+    bool LoadTemplatesFor(std::chrono::milliseconds time);
 
     /// Larger files are refused unread.
     static constexpr qint64 kLargestFile = 64 << 20;
@@ -58,6 +61,9 @@ private:
         QString namedBy;
     };
     std::vector<Unloaded> unloaded_;
+
+    /// Reads the next unread template. Throws ContentError that also names the field that named it.
+    void LoadNextTemplate();
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "app/configurator/EngravingGizmoScene.h"
 #include "app/configurator/GizmoFrame.h"
+#include "app/configurator/GridRuler.h"
 #include "catalog/ModelContract.h"
 #include "configurator/Hints_Manager.h"
 #include "inscription/placement/PlacementRules.h"
@@ -63,7 +64,7 @@ protected:
     }
 
     /// The grid on the memorial's face, clear of the plane, as the engraving mode shows it.
-    void ShowGrid(Builder& builder) {
+    Hints_Manager& ShowGrid(Builder& builder) {
         Object& root = Runtime::Get().ActiveScene().Root();
         Object& grid = root.AddChild("LettoraGrid");
         Renderer& renderer = grid.Add<Renderer>();
@@ -83,6 +84,7 @@ protected:
         const GridHole hole = GridHoleFor(grid, pin->content, 0.02f);
         renderer.propertyBlock.Set("_Hole0", hole.rectangle);
         renderer.propertyBlock.Set("_HoleTurn0", hole.turn);
+        return hints;
     }
 
     QString SizeLabel() { return journey.Find("engravingSize")->property("text").toString(); }
@@ -117,6 +119,70 @@ TEST_F(EngravingOverlay, FramesTheContentOnTheStoneWithTheSizeThatIsCut) {
     Camera::Main()->Owner().Get<OrbitCamera>()->JumpTo({0, 8, 1.4f});
     journey.Wait(0.1f);
     journey.Shot("grid");
+}
+
+struct RulerMark {
+    QPointF at;
+    int cm;
+};
+
+TEST_F(EngravingOverlay, TheRulerCountsCentimetresRightAndDownFromTheStonesUpperLeftCorner) {
+    Hints_Manager& hints = ShowGrid(*builder);
+    GridRuler& ruler = hints.lettoraGrid->Add<GridRuler>();
+    ruler.hints = hints;
+    Camera::Main()->Owner().Get<OrbitCamera>()->JumpTo({0, 8, 1.4f});
+    journey.Wait(0.1f);
+    ruler.Project();
+
+    std::optional<QPointF> corner;
+    std::vector<RulerMark> top, left;
+    for (const QVariant& entry : ruler.Marks()) {
+        const QVariantMap mark = entry.toMap();
+        const QPointF at(mark["x"].toDouble(), mark["y"].toDouble());
+        const QString edge = mark["edge"].toString();
+        if (edge == "corner") {
+            corner = at;
+            EXPECT_EQ(mark["text"].toString(), "cm");
+        } else {
+            (edge == "top" ? top : left).push_back({at, mark["text"].toInt()});
+        }
+    }
+    ASSERT_TRUE(corner);
+    ASSERT_GE(top.size(), 3u);
+    ASSERT_GE(left.size(), 3u);
+    // The corner is the stone's left as the customer faces it, left of the middle of the memorial's face.
+    EXPECT_LT(corner->x(), frame->Centre().x());
+    for (const auto& [row, across] : {std::pair{&top, false}, {&left, true}}) {
+        QPointF previous = *corner;
+        int cm = 0;
+        for (const RulerMark& mark : *row) {
+            EXPECT_GT(mark.cm, cm);
+            const double onward = across ? mark.at.y() - previous.y() : mark.at.x() - previous.x();
+            const double aside = across ? mark.at.x() - corner->x() : mark.at.y() - corner->y();
+            const double along = across ? mark.at.y() - corner->y() : mark.at.x() - corner->x();
+            EXPECT_GT(onward, 20) << mark.cm << " cm stands beyond the one before, with room for its number";
+            // The camera looks a little down, so the edges lean together in the distance.
+            EXPECT_LT(std::abs(aside), 0.05 * along) << mark.cm << " cm stands on the edge";
+            previous = mark.at;
+            cm = mark.cm;
+        }
+    }
+    // The memorial's face is counted down to its foot.
+    EXPECT_LE(left.back().cm, std::round(hints.MemorialHeight() * 100));
+    EXPECT_GT(left.back().cm, std::round(hints.MemorialHeight() * 100) - 10);
+
+    hints.lettoraGrid->SetActive(false);
+    EXPECT_TRUE(ruler.Marks().isEmpty()) << "a hidden grid shows no numbers";
+}
+
+TEST(RulerNumbers, GoEveryTenCentimetresUnlessTheyWouldRunIntoEachOther) {
+    for (auto [pixels, room, step] : {std::tuple{56.0, 24.0, 10},
+                                      {24.0, 24.0, 10},
+                                      {20.0, 24.0, 20},
+                                      {30.0, 36.0, 20},
+                                      {8.0, 24.0, 50},
+                                      {4.0, 24.0, 100}})
+        EXPECT_EQ(RulerNumberStep(pixels, room), step) << pixels << " px for 10 cm";
 }
 
 }  // namespace

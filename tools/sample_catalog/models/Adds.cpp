@@ -15,9 +15,10 @@ constexpr float kSideRadius = 0.075f;
 
 Node Add(const std::string& name) { return {.name = "Add_" + name, .tag = "SideAdd", .layer = "Add"}; }
 
-/// The cameras aim low, because the item list covers the bottom of the picture.
+/// The view's middle already lies above the item list, so the cameras aim only a little low: the add fills the lower
+/// half, and the memorial behind it stays under the top of the picture.
 void AddCloseUp(Node& add, const std::string& tag, vec3 position) {
-    add.AddCamera(tag, tag, position, {0, 0.24f * position.y, 0}).active = false;
+    add.AddCamera(tag, tag, position, {0, 0.7f * position.y, 0}).active = false;
 }
 
 /// All side adds get the same view, since the camera stays where it is while one is exchanged for another.

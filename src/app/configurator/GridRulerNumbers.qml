@@ -1,0 +1,44 @@
+import QtQuick
+import Velmora
+
+// The centimetres of the measuring grid's ruler, beside the stone's left and upper edges, where they cover nothing
+// that is cut into it. Only what lies wholly in the window is drawn.
+Item {
+    id: numbers
+
+    property var ruler
+
+    anchors.fill: parent
+    enabled: false
+
+    Repeater {
+        model: numbers.ruler ? numbers.ruler.marks : []
+
+        Rectangle {
+            required property var modelData
+            readonly property real wantedX: modelData.edge === "top" ? modelData.x - width / 2 : modelData.x - width - 6
+            readonly property real wantedY: modelData.edge === "left" ? modelData.y - height / 2
+                                                                       : modelData.y - height - 4
+
+            objectName: "rulerNumber"
+            x: wantedX
+            y: wantedY
+            visible: wantedX >= 0 && wantedY >= 0 && wantedX + width <= numbers.width
+                     && wantedY + height <= numbers.height
+            width: number.implicitWidth + 8
+            height: number.implicitHeight + 2
+            radius: 6
+            color: Qt.rgba(Theme.panel.r, Theme.panel.g, Theme.panel.b, 0.9)
+
+            Text {
+                id: number
+                anchors.centerIn: parent
+                text: parent.modelData.text
+                textFormat: Text.PlainText
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.smallFontSize
+            }
+        }
+    }
+}
