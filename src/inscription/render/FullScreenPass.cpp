@@ -1,5 +1,6 @@
 #include "inscription/render/FullScreenPass.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QFile>
@@ -64,7 +65,8 @@ public:
         context_.doneCurrent();
     }
 
-    QImage Draw(const Material& material, QSize size) {
+    /// Reads the picture into pixels, RGBA with 8 bits per channel and tightly packed, from the top row down.
+    void Draw(const Material& material, QSize size, uchar* pixels) {
         MakeCurrent();
         QOpenGLExtraFunctions& gl = *context_.extraFunctions();
         QOpenGLShaderProgram& program = ProgramOf(material.shader);
@@ -81,14 +83,12 @@ public:
         QOpenGLVertexArrayObject::Binder binder(&vertices_);
         gl.glDrawArrays(GL_TRIANGLES, 0, 3);
 
-        QImage picture(size, QImage::Format_RGBA8888);
         gl.glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        gl.glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
+        gl.glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         program.release();
         target.release();
         const GLenum error = gl.glGetError();
         Require(error == GL_NO_ERROR, QString("OpenGL reports error 0x%1.").arg(error, 0, 16));
-        return picture;
     }
 
 private:
@@ -166,14 +166,32 @@ void FreeGpu() {
     gpu = nullptr;
 }
 
-}  // namespace
-
-QImage FullScreenPass::Draw(const Material& material, QSize size) {
+Gpu& TheGpu() {
     if (!gpu) {
         gpu = new Gpu;
         qAddPostRoutine(FreeGpu);
     }
-    return gpu->Draw(material, size);
+    return *gpu;
+}
+
+}  // namespace
+
+QImage FullScreenPass::Draw(const Material& material, QSize size) {
+    Gpu& device = TheGpu();
+    QImage picture(size, QImage::Format_RGBA8888);
+    device.Draw(material, size, picture.bits());
+    return picture;
+}
+
+Texture::Rows FullScreenPass::DrawBottomUp(const Material& material, QSize size) {
+    Gpu& device = TheGpu();
+    const qsizetype row = qsizetype(size.width()) * 4;
+    Texture::Rows rows{size, QByteArray(row * size.height(), Qt::Uninitialized)};
+    device.Draw(material, size, reinterpret_cast<uchar*>(rows.rgba.data()));
+    char* top = rows.rgba.data();
+    for (char* bottom = top + row * (size.height() - 1); top < bottom; top += row, bottom -= row)
+        std::swap_ranges(top, top + row, bottom);
+    return rows;
 }
 
 }  // namespace velmora

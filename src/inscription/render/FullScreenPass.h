@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/assets/Assets.h"
+#include "platform/assets/Texture.h"
 
 namespace velmora {
 
@@ -19,6 +19,8 @@ namespace FullScreenPass {
 
 /// RGBA, 8 bits per channel, cleared to transparent black before the material is drawn.
 QImage Draw(const Material& material, QSize size);
+/// The same picture with its bottom row first, for a texture that a 3D view shows.
+Texture::Rows DrawBottomUp(const Material& material, QSize size);
 
 }  // namespace FullScreenPass
 

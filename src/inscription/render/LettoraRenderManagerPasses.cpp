@@ -36,6 +36,8 @@ struct Pass {
     const char* property;
     QSize LettoraRenderManager::* target;
     Texture::Sampling sampling;
+    /// The 3D scene shows it, and a pass reads it only otherwise.
+    bool shown;
     TexturePtr* output;
     const char* missingInput;
     const char* done;
@@ -51,6 +53,7 @@ const Pass kAlbedoPass{"albedo",
                        "_BaseTex",
                        &LettoraRenderManager::rtAlbedo,
                        kSeenFromAfar,
+                       true,
                        &LettoraCache::LastRender_Albedo,
                        "⚠️ Lettora: BaseMap is null – cannot generate Albedo.",
                        "✅ Lettora Albedo re-rendered and saved cleanly."};
@@ -61,6 +64,7 @@ const Pass kHeightPass{"height",
                        "_BaseTex",
                        &LettoraRenderManager::rtHeight,
                        {.mipmaps = false},
+                       false,
                        &LettoraCache::LastRender_HeightMap,
                        "⚠️ Lettora: BaseMap is null – cannot generate Height.",
                        "✅ Lettora Height re-rendered and saved cleanly."};
@@ -71,6 +75,7 @@ const Pass kNormalPass{"normal",
                        "_HeightTex",
                        &LettoraRenderManager::rtNormal,
                        {.mipmaps = true, .repeat = false, .linear = true},
+                       true,
                        &LettoraCache::LastRender_Normal,
                        "⚠️ Lettora: HeightMap is null – cannot generate Normal.",
                        "✅ Lettora Normal re-rendered (runtime-normal compliant)."};
@@ -90,7 +95,8 @@ void RunPass(LettoraRenderManager& manager, const Pass& pass) {
     material->Set(pass.property, input);
     // The material must not keep the map alive once the cache lets go of it.
     const auto release = qScopeGuard([&] { material->Set(pass.property, TexturePtr()); });
-    *pass.output = Texture::FromImage(FullScreenPass::Draw(*material, size), pass.sampling);
+    *pass.output = pass.shown ? Texture::FromRows(FullScreenPass::DrawBottomUp(*material, size), pass.sampling)
+                              : Texture::FromImage(FullScreenPass::Draw(*material, size), pass.sampling);
     Log::Info(pass.done);
 }
 
@@ -112,20 +118,20 @@ void ApplySoftThreshold(QImage& texture, float threshold, float softness, float 
         ramp[red] = static_cast<uchar>(static_cast<int>(std::pow(std::max(t, 0.f), exponent) * 255) & 0xFF);
     }
 
-    const QImage source = texture.format() == QImage::Format_ARGB32_Premultiplied ||
-                                  texture.format() == QImage::Format_ARGB32 || texture.format() == QImage::Format_RGB32
-                              ? texture
-                              : texture.convertToFormat(QImage::Format_ARGB32);
-    QImage mask(source.size(), QImage::Format_RGBA8888);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        uchar* out = mask.scanLine(y);
-        for (int x = 0; x < source.width(); ++x, out += 4) {
-            out[0] = out[1] = out[2] = ramp[qRed(in[x])];
+    // In place, pixel by pixel: both formats have four bytes to a pixel, and a 2048 x 2048 layout is 16 MB.
+    if (texture.format() != QImage::Format_ARGB32_Premultiplied && texture.format() != QImage::Format_ARGB32 &&
+        texture.format() != QImage::Format_RGB32)
+        texture.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < texture.height(); ++y) {
+        uchar* line = texture.scanLine(y);
+        for (int x = 0; x < texture.width(); ++x) {
+            const uchar grey = ramp[qRed(reinterpret_cast<const QRgb*>(line)[x])];
+            uchar* out = line + 4 * x;
+            out[0] = out[1] = out[2] = grey;
             out[3] = 255;
         }
     }
-    texture = std::move(mask);
+    texture.reinterpretAsFormat(QImage::Format_RGBA8888);
 }
 
 QImage LettoraRenderManager::RenderLayout() {

@@ -1,5 +1,6 @@
 #include "platform/assets/Texture.h"
 
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -55,6 +56,14 @@ TexturePtr Texture::FromImage(QImage image, Sampling sampling) {
     return texture;
 }
 
+TexturePtr Texture::FromRows(Rows rows, Sampling sampling) {
+    Q_ASSERT(rows.rgba.size() == qsizetype(rows.size.width()) * rows.size.height() * 4);
+    auto texture = Create();
+    texture->rows_ = std::move(rows);
+    texture->sampling_ = sampling;
+    return texture;
+}
+
 TexturePtr Texture::FromUrlId(const QString& id) {
     const std::scoped_lock lock(liveMutex);
     const auto found = Live().find(id.toULongLong());
@@ -63,6 +72,12 @@ TexturePtr Texture::FromUrlId(const QString& id) {
 
 QImage Texture::Pixels() const {
     if (!image_.isNull()) return image_;
+    if (!rows_.rgba.isEmpty()) {
+        const QSize size = rows_.size;
+        const QImage bottomUp(reinterpret_cast<const uchar*>(rows_.rgba.constData()), size.width(), size.height(),
+                              size.width() * 4, QImage::Format_RGBA8888);
+        return bottomUp.mirrored();
+    }
     QImage image = path_.isEmpty() ? QImage::fromData(encoded_) : QImageReader(path_).read();
     if (!image.isNull()) return image;
 
@@ -70,6 +85,17 @@ QImage Texture::Pixels() const {
     image = QImage(1, 1, QImage::Format_RGB32);
     image.fill(Qt::gray);
     return image;
+}
+
+Texture::Rows Texture::BottomUpRows() const {
+    if (!rows_.rgba.isEmpty()) return rows_;
+    const QImage image = Pixels().convertToFormat(QImage::Format_RGBA8888);
+    const int height = image.height();
+    const qsizetype row = qsizetype(image.width()) * 4;
+    Rows rows{image.size(), QByteArray(row * height, Qt::Uninitialized)};
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rows.rgba.data() + (height - 1 - y) * row, image.constScanLine(y), row);
+    return rows;
 }
 
 QUrl Texture::Url() const {

@@ -9,6 +9,10 @@ namespace {
 
 Runtime* current = nullptr;
 
+#ifdef __GLIBC__
+constexpr int kMappedBlockBytes = 1 << 20;
+#endif
+
 }  // namespace
 
 const Clock& Time() { return current->clock; }
@@ -16,6 +20,12 @@ const Clock& Time() { return current->clock; }
 Runtime::Runtime() : scene_(std::make_unique<Scene>()) {
     if (current) qFatal("There is a runtime already.");
     current = this;
+#ifdef __GLIBC__
+    // Pictures and textures take megabytes each. Above a fixed threshold glibc maps each such block on its own and
+    // gives it back when it is freed; by default it raises the threshold to the largest block freed so far, and from
+    // then on keeps them resident between uses.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
     MakeRoot(kept_);
     MakeRoot(scene_->root_);
 }

@@ -28,10 +28,14 @@ float Smoothed(vec2 at) {
 
 // Texels from here to the edge of the stroke along one direction, and kReach when the edge is farther. The edge is
 // found on the mask itself, one texel at a time, and then placed within a texel on the smoothed mask.
-float DistanceToEdge(vec2 direction) {
+//
+// An edge first met at step t is placed no nearer than t - 2, so once that is as far as the nearest edge found in
+// another direction, no later step can change the result: the search ends there and answers kReach.
+float DistanceToEdge(vec2 direction, float nearest) {
     vec2 stride = direction * _BaseTex_TexelSize;
     float outside = 0.0;
     for (float t = 1.0; t <= kReach; t += 1.0) {
+        if (t - 2.0 >= nearest) return kReach;
         if (texture(_BaseTex, uv + stride * t).r < kEdge) {
             outside = t;
             break;
@@ -39,7 +43,10 @@ float DistanceToEdge(vec2 direction) {
     }
     if (outside == 0.0) return kReach;
 
-    float before = Smoothed(uv + stride * (outside - 1.0)), after = Smoothed(uv + stride * outside);
+    float before = Smoothed(uv + stride * (outside - 1.0));
+    // Unless the smoothed edge lies a texel nearer, it is placed no nearer than outside - 1.
+    if (before >= kEdge && outside - 1.0 >= nearest) return kReach;
+    float after = Smoothed(uv + stride * outside);
     if (before < kEdge) {
         outside -= 1.0;
         after = before;
@@ -59,7 +66,7 @@ void main() {
         nearest = kReach;
         for (int i = 0; i < kDirections; ++i) {
             float angle = 6.28318530718 * (float(i) + 0.5) / float(kDirections);
-            nearest = min(nearest, DistanceToEdge(vec2(cos(angle), sin(angle))));
+            nearest = min(nearest, DistanceToEdge(vec2(cos(angle), sin(angle)), nearest));
         }
     }
     float height = 1.0 - nearest / kReach;

@@ -83,20 +83,25 @@ AssetCache::Resource AssetCache::TextureOf(const TexturePtr& texture) {
     const Texture::Sampling& sampling = texture->GetSampling();
     entry.texture = Watched(
         stage_.Create("textureNode", {{"generateMipmaps", sampling.mipmaps}, {"repeats", sampling.repeat}}).release());
-    const QImage image = texture->Pixels().convertToFormat(QImage::Format_RGBA8888).mirrored();
-    entry.bytes = image.sizeInBytes();
+    // Qt keeps the pixels beside the uploaded texture; for a texture made from rows they are the texture's own.
+    Texture::Rows rows = texture->BottomUpRows();
+    entry.bytes = rows.rgba.size();
     auto* data = new QQuick3DTextureData(entry.texture.get());
-    data->setSize(image.size());
+    data->setSize(rows.size);
     data->setFormat(QQuick3DTextureData::RGBA8);
-    data->setTextureData({reinterpret_cast<const char*>(image.constBits()), entry.bytes});
+    data->setTextureData(std::move(rows.rgba));
     entry.texture->setProperty("textureData", QVariant::fromValue(data));
     return entry.texture;
 }
 
-void AssetCache::Trim() {
+void AssetCache::ForgetDead() {
     const auto isDead = [](const auto& item) { return item.first.expired(); };
     std::erase_if(geometries_, isDead);
     std::erase_if(textures_, isDead);
+}
+
+void AssetCache::Trim() {
+    ForgetDead();
 
     ++trims_;
     qsizetype unused = 0;

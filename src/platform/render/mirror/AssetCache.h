@@ -20,7 +20,9 @@ public:
     Resource GeometryOf(const MeshPtr& mesh, bool mirrored);
     Resource TextureOf(const TexturePtr& texture);
 
-    /// Lets go of what belonged to dead assets, and of the longest unused pictures beyond a budget.
+    /// Lets go of what belonged to dead assets.
+    void ForgetDead();
+    /// Lets go of that, and of the longest unused pictures beyond a budget.
     void Trim();
 
 private:

@@ -52,19 +52,30 @@ void SceneMirror::Show(const Camera& camera, const Camera::Frustum& frustum) {
     }
     ShowCamera(camera, frustum);
     ShowRenderers(renderers);
+    assets_.Trim();
     ShowGround(renderers, camera.cullingMask);
     stage_.View().setVisible(true);
 }
 
 void SceneMirror::Clear() {
-    ShowRenderers({});
-    casters_.clear();
-    groundHeight_.reset();
+    Empty();
+    assets_.Trim();
 }
 
 void SceneMirror::Hide() {
-    Clear();
+    Empty();
+    // Qt lets go of the textures of a view that it does not draw only when it draws it again, and then after it has
+    // uploaded the new ones. A scene without a camera is mostly the way between two that show the same pictures, as
+    // the inscription editor is between two visits of the 3D screen: the pictures that are still alive are kept, and
+    // need no upload on the way back.
+    assets_.ForgetDead();
     stage_.View().setVisible(false);
+}
+
+void SceneMirror::Empty() {
+    ShowRenderers({});
+    casters_.clear();
+    groundHeight_.reset();
 }
 
 void SceneMirror::SetTransparent(bool transparent) { stage_.View().setProperty("transparent", transparent); }
@@ -110,7 +121,6 @@ void SceneMirror::ShowRenderers(const std::vector<const Renderer*>& renderers) {
         mirror->Show(*renderer);
     }
     for (const auto& mirror : spare_) mirror->Hide();
-    assets_.Trim();
 }
 
 std::unique_ptr<RendererMirror> SceneMirror::TakeSpare() {

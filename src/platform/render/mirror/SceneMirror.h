@@ -21,13 +21,14 @@ public:
     void Show(const Camera& camera, const Camera::Frustum& frustum);
     /// Empties the view.
     void Clear();
-    /// Empties the view and takes it off the screen.
+    /// Empties the view and takes it off the screen, but keeps the pictures that are still alive for the next Show.
     void Hide();
     void SetTransparent(bool transparent);
 
 private:
     void ShowCamera(const Camera& camera, const Camera::Frustum& frustum);
     void ShowRenderers(const std::vector<const Renderer*>& renderers);
+    void Empty();
     void ShowGround(const std::vector<const Renderer*>& renderers, LayerMask cullingMask);
     void ShowShadows(const ShadowMaps& maps, float groundHeight);
     std::unique_ptr<RendererMirror> TakeSpare();
