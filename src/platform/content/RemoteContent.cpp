@@ -165,11 +165,7 @@ QStringList RemoteContent::Addresses() const {
 RemoteContent::State::~State() {
     // The downloads of this content stop with it; the access manager is shared, and goes with the application.
     for (auto& [hash, job] : jobs)
-        if (job && job->reply) {
-            job->reply->disconnect();
-            job->reply->abort();
-            job->reply->deleteLater();
-        }
+        if (job) Http::LetGo(job->reply);
     // The last hold on the state may go inside the pump's own timeout.
     if (pump) pump->deleteLater();
 }

@@ -37,7 +37,7 @@ void RemoteContent::State::FetchSmall(const QUrl& url, qint64 largest, std::func
     QPointer<QNetworkReply> reply = Network().get(request);
     // Answers longer than any such file are cut off rather than read into memory.
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, largest](qint64 received, qint64) {
-        if (received > largest && reply) reply->abort();
+        if (received > largest && reply) Http::Abort(*reply);
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, largest, done, url] {
         if (!reply) return;
@@ -136,14 +136,14 @@ void RemoteContent::State::Received(FileJob& job) {
     if (job.received + bytes.size() > job.size) {
         job.failure = "the content host sent more than the index says";
         // Aborting here would finish the reply while this job is still being read.
-        QTimer::singleShot(0, job.reply, &QNetworkReply::abort);
+        QTimer::singleShot(0, job.reply, [reply = job.reply] { Http::Abort(*reply); });
         return;
     }
     job.received += bytes.size();
     job.digest.addData(bytes);
     if (job.writing->write(bytes) != bytes.size()) {
         job.failure = WriteFailure(*job.writing);
-        QTimer::singleShot(0, job.reply, &QNetworkReply::abort);
+        QTimer::singleShot(0, job.reply, [reply = job.reply] { Http::Abort(*reply); });
     }
 }
 
@@ -152,10 +152,7 @@ void RemoteContent::State::CancelFetch(FileJob& job) {
     --fetching;
     job.step = FileJob::Step::Queued;
     if (job.writing) job.writing->remove();
-    if (!job.reply) return;
-    job.reply->disconnect();
-    job.reply->abort();
-    job.reply->deleteLater();
+    Http::LetGo(job.reply);
     job.reply = nullptr;
 }
 

@@ -27,11 +27,7 @@ QNetworkAccessManager& Manager() {
 }
 
 struct AbortReply {
-    void operator()(QNetworkReply* reply) const {
-        reply->disconnect();
-        if (reply->isRunning()) reply->abort();
-        reply->deleteLater();
-    }
+    void operator()(QNetworkReply* reply) const { Http::LetGo(reply); }
 };
 using Reply = std::unique_ptr<QNetworkReply, AbortReply>;
 
@@ -164,6 +160,17 @@ Task<HttpPicture> Http::DownloadPicture(HttpRequest request) {
     picture.image = QImage::fromData(picture.response.body);
     if (picture.image.isNull()) picture.response.error = "The answer is no picture.";
     co_return picture;
+}
+
+void Http::Abort(QNetworkReply& reply) {
+    if (reply.isRunning() && reply.error() == QNetworkReply::NoError) reply.abort();
+}
+
+void Http::LetGo(QNetworkReply* reply) {
+    if (!reply) return;
+    reply->disconnect();
+    Abort(*reply);
+    reply->deleteLater();
 }
 
 void Http::CloseConnections() { Manager().clearConnectionCache(); }

@@ -11,6 +11,8 @@
 
 #include "platform/routine/Routine.h"
 
+class QNetworkReply;
+
 namespace velmora {
 
 /// One part of a multipart form.
@@ -76,6 +78,12 @@ QString Origin(const QUrl& url);
 /// The setting for requests that name none: 30 s.
 int StallTimeout();
 void SetStallTimeout(int milliseconds);
+
+/// Aborts a reply that runs. A reply that has failed already, as when the server cut the connection, runs on until
+/// it finishes by itself, and is left to do so: aborting it then would fail it twice.
+void Abort(QNetworkReply& reply);
+/// Lets go of a reply that nobody waits for any more: disconnects it, aborts it and deletes it later.
+void LetGo(QNetworkReply* reply);
 
 /// Closes the connections that are kept open for later requests, as before a server goes away.
 void CloseConnections();

@@ -1,5 +1,10 @@
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "platform/net/Http.h"
 #include "support/Await.h"
@@ -91,6 +96,35 @@ TEST_F(HttpTest, ReadsACutConnectionAsNoAnswer) {
     EXPECT_EQ(response.status, 0);
     EXPECT_FALSE(response.error.isEmpty());
     EXPECT_TRUE(response.body.isEmpty());
+}
+
+// As when the app closes while a request is on its way to a server that has just cut the connection in the middle of
+// its answer: the reply has failed, and runs on until it finishes.
+TEST_F(HttpTest, LettingGoOfARequestThatHasFailedGivesNoWarning) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nthe first bytes");
+            socket->flush();
+            socket->abort();
+        });
+    });
+    QNetworkAccessManager network;
+    QPointer<QNetworkReply> reply =
+        network.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort()))));
+    // The failure comes first, and Qt posts the end after it: in between, the reply has failed and still runs.
+    bool failedRunning = false;
+    QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [&] {
+        failedRunning = reply->isRunning();
+        Http::LetGo(reply);
+    });
+    RunUntil([&] { return reply.isNull(); });
+    EXPECT_TRUE(failedRunning);
+    EXPECT_TRUE(reply.isNull());
+    EXPECT_THAT(log.foreign, testing::IsEmpty());
 }
 
 TEST_F(HttpTest, KeepsTheStatusAndBodyOfARefusal) {
