@@ -15,7 +15,6 @@ public:
 
     /// A link that came while nobody listened. Nothing consumes it: every sign-in clears it when it begins.
     const QString& PendingUrl() const { return pendingUrl_; }
-    const QString& LastReceivedUrl() const { return lastUrl_; }
     void ClearPendingUrl() { pendingUrl_.clear(); }
 
     /// Takes a link as the platform hands it over; blank ones and the last one again are ignored.

@@ -16,6 +16,9 @@ Routine VelmLogoutButton::Logout() {
     busy_ = true;
     if (logoutButton) logoutButton->SetInteractable(false);
     Show("Odhlasujem...");
+    // Nothing that needs the session may start while it ends, such as a request with the token being revoked: the
+    // cover takes the input at once, still clear, and fades in once the session is gone.
+    if (!loginSceneName.isEmpty()) UIAnimations::FadeOverlay(panelOverlay, false, false, 0, {});
 
     VelmAuthSession& session = VelmAuthSession::EnsureExists();
     const QString accessToken = session.AccessToken();

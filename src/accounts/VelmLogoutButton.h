@@ -15,7 +15,7 @@ public:
     /// Unusable while signing out.
     Ref<Button> logoutButton;
     Ref<Label> statusText;
-    /// Faded in before the scene changes.
+    /// Takes the input while signing out, and is faded in before the scene changes.
     Ref<Object> panelOverlay;
 
     /// Ignored while a sign-out runs.

@@ -13,7 +13,6 @@ public:
 
     /// Ends a drag and forgets where it took hold.
     void ResetMover();
-    bool IsMoving() const { return _moving; }
 
 protected:
     void Awake() override;

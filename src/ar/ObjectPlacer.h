@@ -29,7 +29,6 @@ public:
     void ObjectLift() { SetPlacedState(false); }
     /// Hovering, with the slider in its middle and the tweak root at its base.
     void ResetPlacerToDefault();
-    bool IsPlaced() const { return placed_; }
 
 protected:
     void Awake() override;

@@ -7,9 +7,6 @@ namespace velmora {
 /// Turns the hovering design about its up axis with one finger that starts beside it: a swipe over the whole screen
 /// width is one turn, to the right against the clock seen from above. It sits on the design's root.
 class ObjectRotator : public Component {
-public:
-    bool IsRotating() const { return _rotating; }
-
 protected:
     void Awake() override;
     void Update() override;

@@ -19,7 +19,6 @@ public:
     QString albumName = "Velmora";
 
     void CaptureScreenshot();
-    bool IsCapturing() const { return _isCapturing; }
 
     /// The wanted multiplier, capped so that the longer side stays within the largest texture.
     static int SafeResolutionMultiplier(int wanted, Vec2 screen, int maxTextureSize);

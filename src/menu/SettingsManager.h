@@ -105,7 +105,6 @@ public:
     void ConfirmDeleteAccount();
     void OnVersionClicked();
     void SetSettingsButtonInteractable(bool interactable);
-    bool IsDeletingAccount() const { return _isDeletingAccount; }
 
     void OnUseBackendLanguageChanged(bool on);
     void OnLanguageChanged(int index);

@@ -123,7 +123,6 @@ public:
     int LastCatalogLoadedCount() const { return lastCatalogLoadedCount_; }
     /// The slugs left out, or "<empty:category>" for a pick without one.
     const QStringList& LastCatalogFailedSlugs() const { return _lastCatalogFailedSlugs; }
-    bool IsCatalogLoading() const { return _catalogLoading; }
 
     /// Empties the company's runtime lists and releases the handles that kept them, when the company allows it.
     static void ClearBackendCatalogRuntime(CompanyScriptableObject* company);

@@ -47,8 +47,6 @@ public:
     bool IsSaving() const { return _isSaving; }
     /// The key of the last save's result, empty before the first.
     const QString& LastResultKey() const { return lastResultKey_; }
-    /// The name sent with the last upload.
-    const QString& OptionalSaveName() const { return optionalSaveName; }
 
     /// The design of the scene as a document; none without a company.
     std::optional<VelmSavedDesignDocument> BuildDocument() const;

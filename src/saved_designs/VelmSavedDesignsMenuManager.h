@@ -73,7 +73,6 @@ public:
     bool IsRefreshing() const { return _isRefreshing; }
     bool IsLoadingDesign() const { return _isLoadingDesign; }
     bool IsDeletingDesign() const { return _isDeletingDesign; }
-    const QString& PendingDeleteId() const { return _pendingDeleteSavedGraveId; }
     BackendConfigPtr BackendConfiguration() const;
 
 Q_SIGNALS:

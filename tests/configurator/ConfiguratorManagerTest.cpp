@@ -91,6 +91,22 @@ TEST_F(Screen, ResettingTheMaterialsLetsTheNextPickSpreadAgain) {
     EXPECT_EQ(Builder::MaterialSecondaryType, 7);
 }
 
+TEST_F(Screen, ResetPutsThePlaceholderBackWhereNoAddWasChosen) {
+    Enter(kSingleGrave);
+    Furnish(1);
+    TheBuilder().ChangeLeftAdd(Builder::kNoAdd);
+    const int right = Builder::AddRightType;
+    StepFrame();
+    Object* pin = Root().FindByTag(Tags::kAddPin[AddSlot::Left]);
+    ASSERT_NE(pin, nullptr);
+    ASSERT_EQ(pin->FindByTag(Tags::kPlusImage), nullptr);
+    Exposed<Button>("resetButton").click();
+    StepFrame();
+    EXPECT_EQ(Builder::AddLeftType, 0);
+    EXPECT_EQ(Builder::AddRightType, right) << "a chosen add stays";
+    EXPECT_NE(pin->FindByTag(Tags::kPlusImage), nullptr) << "the plus shows where an add can stand";
+}
+
 TEST_F(Screen, SettingTheModeToNoneLeavesWhatTheModeSays) {
     ConfiguratorManager& screen = Enter(kSingleGrave);
     ConfiguratorManager::quaternaryPositionX = -300;

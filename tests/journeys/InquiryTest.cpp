@@ -111,14 +111,31 @@ TEST_P(Inquiry, ACustomerSendsTheDesignToTheMasonAndSeesWhetherItWentOut) {
     journey.Tap("inquiryNameInput");
     journey.Type("Jana Nováková");
     EXPECT_FALSE(journey.Find("inquiryMessage")) << "the complaint goes once the name is typed";
-    journey.Tap("inquiryPhoneInput");
+    // The rest by keyboard: Tab walks the card as it reads, and Enter in a line of the contact sends.
+    const auto hasKeyboard = [&](const char* objectName) {
+        const QQuickItem* item = journey.Find(objectName);
+        return item && item->hasActiveFocus();
+    };
+    journey.Key(Qt::Key_Tab);
     journey.Type("+421 900 123 456");
-    journey.Tap("inquiryEmailInput");
+    journey.Key(Qt::Key_Tab);
     journey.Type("jana@example.com");
-    journey.Tap("inquiryNoteInput");
+    journey.Key(Qt::Key_Tab);
+    EXPECT_TRUE(hasKeyboard("inquiryRecipient"));
+    journey.Key(Qt::Key_Tab);
     journey.Type("Please call in the morning.");
+    journey.Key(Qt::Key_Return);
+    EXPECT_TRUE(hasKeyboard("inquiryNoteInput")) << "the note keeps Enter to itself";
+    for (const char* next : {"inquiryCancel", "inquirySend", "inquiryNameInput"}) {
+        journey.Key(Qt::Key_Tab);
+        EXPECT_TRUE(hasKeyboard(next)) << next;
+    }
+    journey.Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(hasKeyboard("inquirySend")) << "Shift+Tab wraps around the first field";
+    for (int back = 0; back < 4; ++back) journey.Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(hasKeyboard("inquiryEmailInput"));
     journey.Shot("filled");
-    journey.Tap("inquirySend");
+    journey.Key(Qt::Key_Return);
     WaitFor(journey, [] { return Shown("inquirySent") || Shown("inquiryNotSent"); });
     ASSERT_TRUE(Shown("inquirySent"));
     journey.Settle();

@@ -227,6 +227,23 @@ TEST_P(MenuWithBackend, TheCustomerChoosesEachLanguageAndDeletesHerAccount) {
     EXPECT_EQ(signIn.status, 401) << "the account is gone";
 }
 
+TEST_P(MenuWithBackend, SavedDesignsTappedAsTheCustomerSignsOutEndOnTheLoginQuietly) {
+    BackendMenu menu("sign-out-race");
+    menu.SignIn();
+    ASSERT_TRUE(menu.MenuReady());
+    menu.journey->Tap("settings");
+    menu.journey->Settle();
+    const QPoint savedDesigns = menu.journey->Locate("savedDesigns");
+    menu.journey->Tap("logout");
+    // The sign-out is on its way to the backend, and the list's request follows within a frame.
+    menu.journey->Tap(savedDesigns);
+    ASSERT_TRUE(menu.WaitFor([&] { return menu.SceneName() == "Login"; }));
+    menu.journey->Settle();
+    menu.journey->Wait(3);
+    EXPECT_FALSE(VelmAuthSession::Current() && VelmAuthSession::Current()->IsAuthenticated());
+    menu.journey->Shot("signed-out");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuWithBackend, testing::Values(kTablet, kPhone),
                          [](const auto& info) { return info.param == kTablet ? "Tablet" : "Phone"; });
 

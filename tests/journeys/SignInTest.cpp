@@ -102,6 +102,10 @@ public:
         return qobject_cast<T*>(Runtime::Get().ActiveScene().Screen().value(key).value<QObject*>());
     }
     QString SceneName() { return Runtime::Get().ActiveScene().Name(); }
+    bool HasKeyboard(const char* objectName) {
+        const QQuickItem* item = journey_.Find(objectName);
+        return item && item->hasActiveFocus();
+    }
     QString Status() {
         auto* status = SceneName() == "Login" ? Exposed<Label>("statusText") : nullptr;
         return status ? status->Text() : QString();
@@ -156,8 +160,18 @@ public:
         journey_.Tap("emailFieldInput");
         journey_.Type(kEmail);
         journey_.Key(Qt::Key_Tab);
+        EXPECT_TRUE(HasKeyboard("passwordFieldInput"));
         journey_.Type(kWrongPassword);
-        journey_.Tap("emailSignIn");
+        // Round the form by keyboard: the eye, the three ways to sign in, and back to the e-mail.
+        for (const char* next : {"passwordToggle", "emailSignIn", "googleSignIn", "appleSignIn", "emailFieldInput"}) {
+            journey_.Key(Qt::Key_Tab);
+            EXPECT_TRUE(HasKeyboard(next)) << next;
+        }
+        journey_.Key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(HasKeyboard("appleSignIn")) << "Shift+Tab wraps around the first field";
+        journey_.Key(Qt::Key_Tab);
+        // Enter in a field signs in by e-mail.
+        journey_.Key(Qt::Key_Return);
         EXPECT_TRUE(OnLoginScreen("Incorrect email or password."));
         ExpectLogged({"[BackendAuth] Password login failed. HTTP=401", "[Login] Password login failed. HTTP=401",
                       "[Login] Incorrect email or password."});

@@ -1,5 +1,7 @@
+#include "app/Scenes.h"
 #include "menu/Branding.h"
 #include "menu/SettingsManager.h"
+#include "platform/ui/Graphics.h"
 #include "support/Support.h"
 
 namespace velmora {
@@ -44,6 +46,24 @@ TEST(Settings, ALanguageCodeChoosesItsEntryOfTheList) {
         EXPECT_EQ(SettingsManager::LanguageIndex(code), index) << code;
     EXPECT_EQ(SettingsManager::LanguageCode(3), "pl");
     EXPECT_EQ(SettingsManager::LanguageCode(7), "en");
+}
+
+class MenuBranding : public SceneTest {};
+
+TEST_F(MenuBranding, ThePlainActionsOfTheBarWearTheCompanysButtonColour) {
+    CompanyContent sample = LoadSampleCompany();
+    const Color sprite{0.2f, 0.4f, 0.6f, 1};
+    sample.selectedCompany->CurrentCompany().ColorSprite = sprite;
+    RegisterScenes(runtime, sample);
+    runtime.LoadSceneNow("Menu");
+    StepFrame();
+    for (const char* key : {"syncButton", "exitButton"}) {
+        const auto* object = qobject_cast<Object*>(runtime.ActiveScene().Screen().value(key).value<QObject*>());
+        ASSERT_NE(object, nullptr) << key;
+        const auto* image = object->Get<Image>();
+        ASSERT_NE(image, nullptr) << key;
+        EXPECT_EQ(image->GetColor(), sprite) << key;
+    }
 }
 
 }  // namespace

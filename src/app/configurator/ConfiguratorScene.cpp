@@ -11,6 +11,7 @@
 #include "capture/ScreenshotFromMainCamera.h"
 #include "common/ListItemSelectionVisual.h"
 #include "common/SceneUtilities.h"
+#include "common/UIKeyboardNavigation.h"
 #include "common/VelmRuntimeMode.h"
 #include "configurator/ConfiguratorManager.h"
 #include "configurator/HintManager.h"
@@ -169,8 +170,11 @@ void Actions(Scene& scene, ConfiguratorManager& screen, Builder& builder, AddsMa
         return scene.Expose(key, actions.AddChild(key).Add<Toggle>(on));
     };
 
-    Subscribe(screen, button("resetButton"), [&builder, &screen] {
+    // The stones go back to the company's, and a side where the customer chose no add shows its placeholder again, so
+    // that its plus shows where an add can stand.
+    Subscribe(screen, button("resetButton"), [&builder, &screen, &adds] {
         builder.ResetMaterials();
+        adds.ResetAddsIndex();
         screen.SetModeToNone();
     });
     Button& ar = button("arButton");
@@ -358,6 +362,13 @@ void Inquiry(Scene& scene, const CompanyPtr& company, ConfiguratorManager& scree
     mail._buttonSend->onClick.Subscribe(mail, &MailSender::ButtonSend);
     Button& cancel = scene.Expose("inquiryCancel", form.AddChild("Cancel").Add<Button>());
     cancel.onClick.Subscribe(mail, &MailSender::ButtonCancel);
+    // As the card shows them; Enter in a line of the contact sends, while the note takes it for a new line.
+    auto& keyboard = form.Add<UIKeyboardNavigation>();
+    keyboard.tabTargets = {mail._inputName.Get(),  mail._inputPhone.Get(),
+                           mail._inputEmail.Get(), &dropdown,
+                           mail._inputNote.Get(),  &cancel,
+                           mail._buttonSend.Get()};
+    keyboard.enterButton = mail._buttonSend;
     mail._mailSentGUI = root.AddChild("Sent");
     mail._mailNotSentGUI = root.AddChild("NotSent");
     mail._mailSentGUI->SetActive(false);

@@ -78,8 +78,7 @@ Item {
                         width: fields.cell
                         control: root.screen.inquiryName
                         caption: root.caption("InquiryName")
-                        KeyNavigation.tab: phone.input
-                        onAccepted: phone.input.forceActiveFocus()
+                        keyboardFromScene: true
                     }
                     FormField {
                         id: phone
@@ -88,7 +87,7 @@ Item {
                         control: root.screen.inquiryPhone
                         caption: root.caption("InquiryPhone")
                         inputMethodHints: Qt.ImhDialableCharactersOnly
-                        onAccepted: email.input.forceActiveFocus()
+                        keyboardFromScene: true
                     }
                     FormField {
                         id: email
@@ -97,7 +96,7 @@ Item {
                         control: root.screen.inquiryEmail
                         caption: root.caption("InquiryEmail")
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                        onAccepted: note.input.forceActiveFocus()
+                        keyboardFromScene: true
                     }
                     Column {
                         width: fields.cell
@@ -121,6 +120,12 @@ Item {
                             font.pixelSize: Theme.fontSize
                             Accessible.name: root.caption("InquiryRecipient")
                             onActivated: index => control.choose(index)
+                            // The scene leads the keyboard of the form, as for the fields.
+                            readonly property bool sceneSelected: control ? control.selected : false
+                            onActiveFocusChanged: if (activeFocus && control) control.tookKeyboard()
+                            onSceneSelectedChanged: if (sceneSelected && !activeFocus) forceActiveFocus(Qt.TabFocusReason)
+                            Keys.onTabPressed: event => event.accepted = true
+                            Keys.onBacktabPressed: event => event.accepted = true
                             background: Rectangle {
                                 radius: Theme.radius
                                 color: "#ffffff"
@@ -137,6 +142,7 @@ Item {
                     width: parent.width
                     control: root.screen.inquiryNote
                     caption: root.caption("InquiryNote")
+                    keyboardFromScene: true
                 }
 
                 Label {
@@ -158,6 +164,7 @@ Item {
                     ControlButton {
                         id: cancelAction
                         objectName: "inquiryCancel"
+                        keyboardFromScene: true
                         control: root.screen.inquiryCancel
                         text: root.caption("InquiryCancel")
                         implicitWidth: Math.max(120, cancelText.implicitWidth + 32)
@@ -176,6 +183,7 @@ Item {
                     ControlButton {
                         id: sendAction
                         objectName: "inquirySend"
+                        keyboardFromScene: true
                         control: root.screen.inquirySend
                         text: root.caption("InquirySend")
                         implicitWidth: Math.max(140, sendText.implicitWidth + 40)

@@ -149,6 +149,20 @@ LettoraEditPanel& EditPanel(Scene& scene, LettoraUIManager& editor) {
         else
             panel.FadeDynamicPanel(*data);
     });
+    // Typing in the chosen line puts it into edit mode; the line's input is bound while it is the chosen one.
+    auto typedInto = std::make_shared<Ref<InputField>>();
+    editor.onSelectionChanged.Subscribe(panel, [&panel, typedInto](Object* field) {
+        if (InputField* before = *typedInto) {
+            before->onBeginEdit.Unsubscribe(panel);
+            before->onEndEdit.Unsubscribe(panel);
+        }
+        auto* data = field ? field->Get<LettoraFieldData>() : nullptr;
+        *typedInto = data ? data->input.Get() : nullptr;
+        if (InputField* input = *typedInto) {
+            input->onBeginEdit.Subscribe(panel, [&panel] { panel.SetFieldToEditMode(true); });
+            input->onEndEdit.Subscribe(panel, [&panel](const QString&) { panel.SetFieldToEditMode(false); });
+        }
+    });
     editor.onEditEnd.Subscribe(panel, [&panel] { panel.EditEnd(); });
     editor.onPanelFollow.Subscribe(panel, [&panel] { panel.ExternalFadeDynamicPanel(); });
     editor.onFontSizeChanged.Subscribe(panel, [&panel](LettoraFieldData& field) { panel.SyncFontSizeSlider(field); });

@@ -94,7 +94,7 @@ Item {
                         caption: "E-mail"
                         placeholder: "name@example.com"
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                        onAccepted: password.input.forceActiveFocus(Qt.TabFocusReason)
+                        keyboardFromScene: true
                     }
 
                     FormField {
@@ -105,7 +105,7 @@ Item {
                         caption: "Password"
                         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
                         trailingRoom: eye.width
-                        onAccepted: emailSignIn.clicked()
+                        keyboardFromScene: true
 
                         // Shows or masks the password; the scene keeps the caret where it was.
                         ControlButton {
@@ -122,6 +122,7 @@ Item {
                             control: page.screen.passwordToggle
                             // A click leaves the keyboard with the password.
                             focusPolicy: Qt.TabFocus
+                            keyboardFromScene: true
                             text: hidden ? "Show password" : "Hide password"
                             HoverTip {
                                 wanted: eye.hovered
@@ -139,6 +140,7 @@ Item {
                         objectName: "emailSignIn"
                         width: parent.width
                         object: page.screen.emailSignIn
+                        keyboardFromScene: true
                     }
                 }
 
@@ -184,12 +186,14 @@ Item {
                     SignInButton {
                         objectName: "googleSignIn"
                         width: parent.width
+                        keyboardFromScene: true
                         object: page.screen.googleSignIn
                         glyph: "account_circle"
                     }
                     SignInButton {
                         objectName: "appleSignIn"
                         width: parent.width
+                        keyboardFromScene: true
                         object: page.screen.appleSignIn
                         glyph: "account_circle"
                     }

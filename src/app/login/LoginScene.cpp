@@ -5,6 +5,7 @@
 #include "accounts/PasswordVisibilityToggle.h"
 #include "accounts/VelmSessionDebugView.h"
 #include "app/Scenes.h"
+#include "common/UIKeyboardNavigation.h"
 
 namespace velmora {
 namespace {
@@ -54,13 +55,13 @@ InputField& AddField(Scene& scene, Object& parent, const QString& key) {
     return field;
 }
 
-PasswordVisibilityToggle& AddPasswordToggle(Scene& scene, Object& parent, InputField& password) {
+Button& AddPasswordToggle(Scene& scene, Object& parent, InputField& password) {
     Object& object = parent.AddChild("PasswordToggle");
-    scene.Expose("passwordToggle", object.Add<Button>());
+    auto& button = scene.Expose("passwordToggle", object.Add<Button>());
     auto& toggle = object.Add<PasswordVisibilityToggle>();
     toggle.passwordField = password;
     toggle.checkmark = scene.Expose("passwordHiddenMark", object.AddChild("Checkmark"));
-    return toggle;
+    return button;
 }
 
 /// The cover of the change to the next scene: hidden, and letting the pointer through, until a fade shows it.
@@ -123,12 +124,17 @@ void CreateLoginScene(Scene& scene, const CompanyPtr& company, const BackendConf
     InputField& email = AddField(scene, form, "emailInput");
     InputField& password = AddField(scene, form, "passwordInput");
     password.SetPassword(true);
-    AddPasswordToggle(scene, form, password);
+    Button& eye = AddPasswordToggle(scene, form, password);
     const SignInButton emailButton =
         AddSignInButton(scene, form, "emailSignIn", "Sign in", MainLook(settings.ColorMain));
     const SignInButton googleButton = AddSignInButton(scene, form, "googleSignIn", "Continue with Google", kQuietLook);
     const SignInButton appleButton = AddSignInButton(scene, form, "appleSignIn", "Continue with Apple", kQuietLook);
     Label& status = scene.Expose("statusText", form.AddChild("Status").Add<Label>());
+
+    // In the order in which they stand, the eye after the password it shows; Enter in a field signs in by e-mail.
+    auto& keyboard = form.Add<UIKeyboardNavigation>();
+    keyboard.tabTargets = {&email, &password, &eye, emailButton.button, googleButton.button, appleButton.button};
+    keyboard.enterButton = emailButton.button;
 
     auto& login = scene.Root().AddChild("LoginSceneController").Add<LoginSceneController>();
     login.googleOAuthProvider = google;

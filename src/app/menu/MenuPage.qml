@@ -25,10 +25,15 @@ Item {
     }
 
     // An action of the top bar whose caption is its object's label.
+    // A plain one rests on the face that its image's colour gives, which the scene sets from the company.
     component BarButton: ActionButton {
         required property var object
+        property bool plain: false
+        readonly property var tint: plain && object ? object.control("Image") : null
         control: object ? object.control("Button") : null
         text: object && object.control("Label") ? object.control("Label").text : ""
+        restColor: tint ? tint.color : "transparent"
+        hoverColor: tint ? Qt.darker(tint.color, 1.06) : Theme.well
     }
 
     // The company's logo: wide or square in standalone mode, the customer's in backend mode.
@@ -97,6 +102,7 @@ Item {
             }
             BarButton {
                 objectName: "sync"
+                plain: true
                 object: page.screen.syncButton
                 glyph: "sync"
                 visible: page.screen.backendMenu ? page.screen.backendMenu.active : false
@@ -109,6 +115,7 @@ Item {
             }
             BarButton {
                 objectName: "exit"
+                plain: true
                 object: page.screen.exitButton
                 glyph: "logout"
             }

@@ -136,6 +136,20 @@ void SavedDesignsDebug(Scene& scene, Object& developer, BackendAccessClient& acc
         .onClick.Subscribe(debug, &VelmSavedDesignDebug::DebugGetSavedGraveDetail);
 }
 
+/// Beside the developer's logs of a saved design: opening the one whose id is typed there, as its row would.
+void DeveloperOpen(Scene& scene, SettingsManager& settings, VelmSavedDesignLoader& loader) {
+    Object* debug = settings.panelRoot
+                        ? settings.panelRoot->Find(Search::IncludeInactive,
+                                                   [](Object& object) { return object.name == "SavedDesignsDebug"; })
+                        : nullptr;
+    Object* idObject = debug ? debug->Child("Id") : nullptr;
+    auto* id = idObject ? idObject->Get<InputField>() : nullptr;
+    if (!id) return;
+    id->onValueChanged.Subscribe(loader, [&loader](const QString& text) { loader.debugSavedGraveId = text; });
+    scene.Expose("debugSavedGraveOpen", debug->AddChild("Open").Add<Button>())
+        .onClick.Subscribe(loader, &VelmSavedDesignLoader::DebugLoadHardcodedSavedDesign);
+}
+
 /// The row that the panel copies for each saved design.
 VelmSavedDesignMenuItem& SavedDesignRow(Object& content) {
     Object& row = content.AddChild("Row");
@@ -182,6 +196,7 @@ void SavedDesigns(Scene& scene, const CompanyPtr& company, BackendAccessClient& 
     if (settings.panelRoot)
         saved.logoutButton =
             settings.panelRoot->Find(Search::IncludeInactive, [](Object& object) { return object.name == "Logout"; });
+    DeveloperOpen(scene, settings, loader);
 
     Button& toggle = AddButton(scene, backendMenu, "savedDesignsButton", "Menu_SavedDesigns", "Saved designs");
     toggle.Owner().Add<Image>();
@@ -317,18 +332,25 @@ void CreateMenuScene(Scene& scene, const CompanyPtr& company, const BackendConfi
     Object& topBar = scene.Expose("topBar", scene.Root().AddChild("TopBar"));
     Object& backendMenu = scene.Expose("backendMenu", topBar.AddChild("BackendMenu"));
     menu.backendMenu = backendMenu;
-    AddButton(scene, backendMenu, "syncButton", "Menu_Sync", "Sync")
-        .onClick.Subscribe(menu, &MenuManager::RefreshAndApplyPicks);
+    Button& sync = AddButton(scene, backendMenu, "syncButton", "Menu_Sync", "Sync");
+    sync.onClick.Subscribe(menu, &MenuManager::RefreshAndApplyPicks);
     SettingsManager& settings = Settings(scene, company, backend, bridge, refresher, access, theme, topBar);
     SavedDesigns(scene, company, access, theme, menu, settings, backendMenu);
 
     auto& exit = scene.Root().AddChild("Exit").Add<ExitButtonManager>();
     exit.exitButton = AddButton(scene, topBar, "exitButton", "Menu_Exit", "Exit");
     exit.exitButton->onClick.Subscribe(exit, &ExitButtonManager::OnButtonExit);
+    // The plain actions of the bar wear the company's button colour; settings and saved designs follow their panels.
+    auto& plain = topBar.Add<NonSelectableButtonsManager>();
+    plain._selectedCompany = company;
+    for (Button* button : {&sync, exit.exitButton.Get()})
+        plain.nonSelectableButtons.emplace_back(button->Owner().Add<Image>());
 
     // Created last, so that its fade covers everything before it.
     Object& cover = Cover(scene, menu, values);
     exit.panelOverlay = cover;
+    if (auto* logout = settings.panelRoot->GetInChildren<VelmLogoutButton>(Search::IncludeInactive))
+        logout->panelOverlay = cover;
 }
 
 }  // namespace velmora

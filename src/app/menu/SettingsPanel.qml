@@ -262,6 +262,13 @@ Panel {
                         text: "Log the design of the id below"
                         showCaption: false
                     }
+                    ActionButton {
+                        objectName: "debugSavedGraveOpen"
+                        control: panel.screen.debugSavedGraveOpen
+                        glyph: "launch"
+                        text: "Open the design of the id below"
+                        showCaption: false
+                    }
                 }
                 FormField {
                     objectName: "debugSavedGraveId"

@@ -13,8 +13,13 @@ T.AbstractButton {
     property color chosenColor: Theme.accent
     property color chosenInk: Theme.textOn(chosenColor)
     property color restColor: "transparent"
-    readonly property color face: pressed ? Theme.pressed : chosen ? chosenColor : hovered ? Theme.well : restColor
+    property color hoverColor: Theme.well
+    readonly property color face: pressed ? Theme.pressed : chosen ? chosenColor : hovered ? hoverColor : restColor
     readonly property color ink: chosen ? chosenInk : Theme.text
+    // On a form whose keyboard the scene leads: Tab goes to the scene, which moves the keyboard, and the button tells
+    // it when it takes the keyboard itself.
+    property bool keyboardFromScene: false
+    readonly property bool sceneSelected: control ? control.selected : false
 
     visible: control ? control.shown : false
     enabled: control ? control.interactable : false
@@ -35,6 +40,10 @@ T.AbstractButton {
     onPressedChanged: if (control) control.setPointerDown(pressed, -1)
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    Keys.onTabPressed: event => event.accepted = keyboardFromScene
+    Keys.onBacktabPressed: event => event.accepted = keyboardFromScene
+    onActiveFocusChanged: if (keyboardFromScene && activeFocus && control) control.tookKeyboard()
+    onSceneSelectedChanged: if (keyboardFromScene && sceneSelected && !activeFocus) forceActiveFocus(Qt.TabFocusReason)
 
     background: Rectangle {
         radius: Theme.radius

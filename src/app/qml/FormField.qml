@@ -13,6 +13,9 @@ Column {
     property alias inputMethodHints: input.inputMethodHints
     // Room at the right end of the input for a button that lies over it.
     property int trailingRoom: 0
+    // On a form whose keyboard the scene leads: Tab and Enter go to the scene, and the input tells it when it takes
+    // the keyboard.
+    property bool keyboardFromScene: false
     readonly property alias input: input
 
     signal accepted
@@ -92,11 +95,15 @@ Column {
         onActiveFocusChanged: {
             if (!root.control)
                 return;
+            if (activeFocus && root.keyboardFromScene)
+                root.control.tookKeyboard();
             if (activeFocus)
                 root.control.beginEdit();
             else
                 root.control.endEdit();
         }
+        Keys.onTabPressed: event => event.accepted = root.keyboardFromScene
+        Keys.onBacktabPressed: event => event.accepted = root.keyboardFromScene
         onAccepted: root.accepted()
 
         // The scene's text, when the scene changes it; what is typed goes the other way, through edit().

@@ -126,6 +126,11 @@ public:
     void ToggleDateLineSymbols();
     void BeginSizeChange();
     void EnableKeyboardForActiveField();
+    /// The user begins or ends typing in the selected field. A preset save that waits for its slot would keep the
+    /// text from before, so beginning drops it; whether the field is being typed in is its input's IsEditing.
+    void SetFieldToEditMode(bool editing) {
+        if (editing && cancelPendingPreset) cancelPendingPreset();
+    }
     void SetKeyboardActive(bool active);
     void EditEnd();
     /// The keyboard button follows whether the selected field takes typing, one frame later.

@@ -226,7 +226,6 @@ public:
     /// The field type of a preset template of the catalog; none for any other description.
     static std::optional<PresetType> TryGetPresetType(
         const CompanyLettoraDescriptionSO::LettoraFieldDescription& field);
-    const std::vector<PresetRuntimeTemplate>& PresetTemplates() const { return _presetRuntimeTemplates; }
     /// The slot that a palette entry of the catalog is, if it is one.
     const PresetRuntimeTemplate* PresetSlotOf(const CompanyLettoraDescriptionSO::LettoraFieldDescription& field) const;
     void ApplySavedPresetToTemplate(PresetRuntimeTemplate& slot);
@@ -237,7 +236,6 @@ public:
     void UpdatePresetSlotHighlights();
     void StopPresetSaveFlash();
     bool PresetSavePending() const { return _presetSavePending; }
-    PresetType PendingPresetType() const { return _pendingPresetType; }
 
     // The pin being edited.
     // The pin being edited.

@@ -23,9 +23,6 @@ public:
     const std::vector<ARPlane>& Planes() const override { return found_; }
     bool IsSimulated() const override { return true; }
 
-    /// The surfaces that can be found, found or not.
-    const std::vector<ARPlane>& Surfaces() const { return surfaces_; }
-    Object& DeviceCamera() const { return *camera_; }
     /// Turns the camera to these angles, pitch and yaw in degrees, within the room's limits.
     void Look(Vec2 angles);
     /// Puts the camera here, kept inside the room.

@@ -79,6 +79,9 @@ public:
 
     bool IsSelected() const { return EventSystem::Selected() == &Owner(); }
     Q_INVOKABLE void select() { EventSystem::SetSelected(&Owner()); }
+    /// The QML item took the keyboard. The selection follows once the event at hand is over, since the keyboard can
+    /// move while a binding to this control is being evaluated, and the selection's change would re-enter it.
+    Q_INVOKABLE void tookKeyboard() { QMetaObject::invokeMethod(this, &Selectable::select, Qt::QueuedConnection); }
 
     Q_INVOKABLE void setPointerInside(bool inside, int pointerId);
     Q_INVOKABLE void setPointerDown(bool down, int pointerId);

@@ -86,7 +86,6 @@ public:
     /// The most lines that typing may give; 0 for no limit.
     int LineLimit() const { return lineLimit_; }
     void SetLineLimit(int lineLimit) { Assign(lineLimit_, std::max(0, lineLimit)); }
-    const ValidatorPtr& Validator() const { return validator_; }
     void SetValidator(ValidatorPtr validator) { validator_ = std::move(validator); }
 
     /// Positions count UTF-16 units and are kept inside the text. Anchor and caret bound the selection.

@@ -147,7 +147,7 @@ TEST_F(Presets, ADateLineWithoutDeathIsSavedWithAnEmptyDeathAndItsHeight) {
     EXPECT_EQ(dropped.spacerHeight, 120);
 }
 
-TEST_F(Presets, TheSaveButtonTwiceOrAnotherSelectionOrTheFontsLeaveNothingPending) {
+TEST_F(Presets, TheSaveButtonTwiceAnotherSelectionTypingOrTheFontsLeaveNothingPending) {
     Open();
     LettoraFieldData& first = Selected(DragIn("Name"));
     LettoraFieldData& second = DragIn("Name");
@@ -155,6 +155,11 @@ TEST_F(Presets, TheSaveButtonTwiceOrAnotherSelectionOrTheFontsLeaveNothingPendin
     const std::function<void()> cancels[] = {
         [&] { SavePreset().click(); },
         [&] { Selected(second); },
+        // The text that waits to be saved would no longer be the one typed.
+        [&] {
+            first.input->beginEdit();
+            first.input->endEdit();
+        },
         [&] { Controller().OnButtonLettoraFont(); },
     };
     for (size_t i = 0; i < std::size(cancels); ++i) {
