@@ -5,6 +5,17 @@
 namespace velmora {
 namespace {
 
+/// A list's record of a product. A record that is a part of its product, as an add's, which leaves out the
+/// placement, takes that part. Braced, since clang-tidy's analyzer crashes on an aggregate that make_shared builds
+/// with parentheses.
+template <class Record, class Product>
+std::shared_ptr<Record> RecordOf(const Product& product) {
+    if constexpr (std::is_base_of_v<Record, Product>)
+        return std::make_shared<Record>(static_cast<const Record&>(product));
+    else
+        return std::make_shared<Record>(Record{product});
+}
+
 /// The products of one type, each file read once however many lists name it.
 template <class Product>
 class ProductShelf {
@@ -21,7 +32,7 @@ public:
     template <class Record>
     Catalog<Record> Records(const ContentReader& paths) {
         Catalog<Record> records;
-        for (const ContentReader& path : paths.Items()) records.push_back(std::make_shared<Record>(Get(path)));
+        for (const ContentReader& path : paths.Items()) records.push_back(RecordOf<Record>(Get(path)));
         return records;
     }
 
@@ -72,7 +83,8 @@ private:
         for (const ContentReader& path : paths.Items()) {
             const auto& product = memorials_.Get(path);
             if (!(product.*profile).enabled) path.Fail("the memorial's profile for this list is not enabled");
-            records.push_back(std::make_shared<MemorialDescription>(product, product.*profile));
+            records.push_back(std::make_shared<MemorialDescription>(MemorialDescription{
+                static_cast<const MemorialModels&>(product), static_cast<const MemorialSettings&>(product.*profile)}));
         }
         return records;
     }
@@ -81,7 +93,7 @@ private:
         std::vector<RuntimeFixedCatalogSO::FixedAddEntry> entries;
         for (const ContentReader& path : paths.Items()) {
             const auto& add = adds_.Get(path);
-            entries.push_back({add, add.Add});
+            entries.push_back({static_cast<const CatalogEntry&>(add), add.Add});
         }
         return entries;
     }

@@ -50,7 +50,8 @@ Catalog<GraveDescription> GraveList(const LocalCatalogManifestSO* manifest, cons
         if (!VelmCompanyRuntimeBridge::IsUsablePick(&pick, category)) continue;
         const auto asset = Find(lookup, VelmCompanyRuntimeBridge::NormalizeSlug(pick.slug));
         if (!asset || IsBlank(asset->Label) || !asset->Label.startsWith(prefix, Qt::CaseInsensitive)) continue;
-        auto& grave = *list.emplace_back(std::make_shared<GraveDescription>(*asset));
+        // Braced, since clang-tidy's analyzer crashes on an aggregate that make_shared builds with parentheses.
+        auto& grave = *list.emplace_back(std::make_shared<GraveDescription>(GraveDescription{*asset}));
         ApplyDisplayName(grave, pick.displayName);
     }
     return list;
@@ -72,7 +73,8 @@ Catalog<MemorialDescription> MemorialList(const LocalCatalogManifestSO* manifest
             const auto asset = Find(lookup, slug);
             if (!asset || !((*asset).*profile).enabled) continue;
             used.Insert(slug);
-            auto& memorial = *list.emplace_back(std::make_shared<MemorialDescription>(*asset, (*asset).*profile));
+            auto& memorial = *list.emplace_back(std::make_shared<MemorialDescription>(
+                MemorialDescription{*asset, static_cast<const MemorialSettings&>((*asset).*profile)}));
             ApplyDisplayName(memorial, pick.displayName);
         }
     }
@@ -85,7 +87,7 @@ Catalog<AddDescription> AddList(const LocalCatalogManifestSO* manifest, const Pi
     CaseInsensitiveSet fixedLabels;
     for (const auto& entry : fixed) {
         auto& add = *list.emplace_back(std::make_shared<AddDescription>());
-        static_cast<CatalogEntry&>(add) = entry;
+        static_cast<CatalogEntry&>(add) = static_cast<const CatalogEntry&>(entry);
         add.Add = entry.DefaultPrefab;
         if (!IsBlank(entry.Label)) fixedLabels.Insert(VelmCompanyRuntimeBridge::NormalizeSlug(entry.Label));
     }

@@ -67,7 +67,8 @@ Routine VelmSavedDesignLoader::LoadRoutine(QString savedGraveId) {
     }
 
     const std::optional<VelmSavedGraveDetailDto> detail = co_await FetchDetail(savedGraveId);
-    if (!detail) co_return LoadFailed();
+    // FetchDetail refuses a detail without its design; the check stays here, where the design is read.
+    if (!detail || !detail->design) co_return LoadFailed();
     Debug("Loaded saved grave detail: " + detail->name + " / " + detail->id);
     const VelmSavedDesignDocument& document = *detail->design;
 

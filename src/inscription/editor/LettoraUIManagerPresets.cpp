@@ -161,7 +161,8 @@ void LettoraUIManager::BeginSaveActiveFieldPreset() {
         _pendingPresetType = PresetType::Name;
         _pendingPresetName =
             LettoraTextCleanup::RemoveTrailingEmptyLines(LettoraLayout::StripMarkup(ReadPresetInputText(field)));
-        _pendingPresetNameFontSize = field->Text() ? field->Text()->fontSize : field->fontSize;
+        const TextBlock* text = field->Text();
+        _pendingPresetNameFontSize = text ? text->fontSize : field->fontSize;
     } else {
         return;
     }

@@ -358,8 +358,7 @@ void Monkey::Gesture() {
             Act("wheel", QString("%1 at %2, %3").arg(notches).arg(from.x()).arg(from.y()));
             return journey_->Wheel(from, notches);
         }
-        case 2:
-        case 3: {
+        default: {
             // Two fingers that pinch, spread, turn or go one way together.
             const QPoint a = Anywhere(), b = Anywhere(), c = Anywhere(), d = Anywhere();
             Act("fingers", QString("%1, %2 > %3, %4 and %5, %6 > %7, %8")

@@ -48,8 +48,9 @@ bool Monkey::SignIn() {
     // The account may have been deleted on the way: it is made again, as the customer would register again.
     try {
         backend_.SeedUser({.email = kEmail, .password = kPassword, .displayName = "Monkey Customer"});
-    } catch (const std::runtime_error&) {
-        // It is still there.
+    } catch (const std::runtime_error& error) {
+        // Only an account that is still there may refuse it; a backend that does not answer is the test's fault.
+        if (!QString(error.what()).contains("another account has this email")) throw;
     }
     if (Chance(0.2)) return TapNamed(Chance(0.5) ? "googleSignIn" : "appleSignIn");
     if (!TapNamed("emailFieldInput")) return false;
