@@ -1,6 +1,8 @@
 #include "Sync.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -187,24 +189,34 @@ std::map<std::string, double> MeasureSync() {
 
     LocalBackend host({.logFile = log.filePath("backend.log"), .contentFolder = packed.path()});
     LocalBackend smallHost({.logFile = log.filePath("small.log"), .contentFolder = smallPacked.path()});
-    QTemporaryDir cache, smallCache;
-
-    const Run small100 = Synchronise(smallHost.ContentUrl(), smallCache.path(), smallAddresses);
+    // A single run of the small catalog takes a fraction of a second and varies with the machine, so the figures
+    // take the median of several synchronisations from an empty cache, each into a cache of its own.
+    const auto cold = [](LocalBackend& from, const QStringList& picks, std::vector<Run> runs, int more) {
+        for (int i = 0; i < more; ++i) {
+            const QTemporaryDir empty;
+            runs.push_back(Synchronise(from.ContentUrl(), empty.path(), picks));
+        }
+        std::ranges::sort(runs, {}, &Run::seconds);
+        return runs[runs.size() / 2];
+    };
+    const Run small100 = cold(smallHost, smallAddresses, {}, 5);
     // What the synchronisation adds to the process at its peak: the windows and scenes of the earlier figures are
     // no part of it.
+    const QTemporaryDir cache;
     ResetPeak();
     const double before = Megabytes("VmRSS:");
-    const Run cold = Synchronise(host.ContentUrl(), cache.path(), addresses);
+    const Run first = Synchronise(host.ContentUrl(), cache.path(), addresses);
     figures["sync_peak_mb"] = Megabytes("VmHWM:") - before;
     const Run warm = Synchronise(host.ContentUrl(), cache.path(), addresses);
-    if (cold.loaded != 1000 || warm.loaded != 1000 || small100.loaded != 100)
-        std::fprintf(stderr, "The synchronisation loaded %d, %d and %d products.\n", cold.loaded, warm.loaded,
+    const Run cold1000 = cold(host, addresses, {first}, 2);
+    if (cold1000.loaded != 1000 || warm.loaded != 1000 || small100.loaded != 100)
+        std::fprintf(stderr, "The synchronisation loaded %d, %d and %d products.\n", cold1000.loaded, warm.loaded,
                      small100.loaded);
 
-    figures["sync_1000_cold_s"] = cold.seconds;
+    figures["sync_1000_cold_s"] = cold1000.seconds;
     figures["sync_1000_warm_s"] = warm.seconds;
-    figures["sync_scaling_ratio"] = cold.seconds / std::max(small100.seconds, 1e-3);
-    figures["sync_worst_frame_ms"] = std::max(cold.worstFrameMs, warm.worstFrameMs);
+    figures["sync_scaling_ratio"] = cold1000.seconds / std::max(small100.seconds, 1e-3);
+    figures["sync_worst_frame_ms"] = std::max({first.worstFrameMs, cold1000.worstFrameMs, warm.worstFrameMs});
     return figures;
 }
 
