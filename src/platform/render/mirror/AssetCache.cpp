@@ -83,13 +83,14 @@ AssetCache::Resource AssetCache::TextureOf(const TexturePtr& texture) {
     const Texture::Sampling& sampling = texture->GetSampling();
     entry.texture = Watched(
         stage_.Create("textureNode", {{"generateMipmaps", sampling.mipmaps}, {"repeats", sampling.repeat}}).release());
-    // Qt keeps the pixels beside the uploaded texture; for a texture made from rows they are the texture's own.
+    // Qt keeps the pixels beside the uploaded texture; for a texture made from rows they are the texture's own:
+    // the bytes are shared, not copied, as Qt takes them by a const reference.
     Texture::Rows rows = texture->BottomUpRows();
     entry.bytes = rows.rgba.size();
     auto* data = new QQuick3DTextureData(entry.texture.get());
     data->setSize(rows.size);
     data->setFormat(QQuick3DTextureData::RGBA8);
-    data->setTextureData(std::move(rows.rgba));
+    data->setTextureData(rows.rgba);
     entry.texture->setProperty("textureData", QVariant::fromValue(data));
     return entry.texture;
 }
