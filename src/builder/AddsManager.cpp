@@ -10,13 +10,17 @@ void AddsManager::Start() {
     if (_builder->Company().addsEnable) addsToggle->SetOn(false);
     // Read once: the state is for this scene only, even where the company offers no adds.
     if (std::exchange(Builder::lastAddsState, Builder::kAddsOff) > Builder::kAddsOff) addsToggle->SetOn(true);
+    // The toggle may have stayed as it was made, and the adds that the builder placed must follow it all the same.
+    SwitchAdds();
 }
 
 void AddsManager::SwitchAdds() {
-    for (AddSlot slot : kAddSlots) {
-        if (Object* root = StaticMethods::FindFirstChildByTag(*_builder->_parent, Tags::kAddPin[slot]))
-            UpdateAdds(*root, slot);
-    }
+    for (AddSlot slot : kAddSlots) SwitchAdd(slot);
+}
+
+void AddsManager::SwitchAdd(AddSlot slot) {
+    if (Object* root = StaticMethods::FindFirstChildByTag(*_builder->_parent, Tags::kAddPin[slot]))
+        UpdateAdds(*root, slot);
 }
 
 void AddsManager::UpdateAdds(Object& root, AddSlot slot) {

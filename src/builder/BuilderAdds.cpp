@@ -36,6 +36,8 @@ void Builder::ChangeAdd(AddSlot slot, int index) {
     addTypes[slot] = index;
     EntryOrFirst(Company().Adds(slot), addTypes[slot], "Adds" + kAddSlotNames[slot]);
     slot == AddSlot::Center ? ReplaceCenterAdd() : ChangeSideAdd(slot);
+    // A new add is made shown; the toggle decides whether it stays so.
+    if (_addsManager && _addsManager->addsToggle) _addsManager->SwitchAdd(slot);
 }
 
 Object* Builder::InstantiateAdd(AddSlot slot) {
