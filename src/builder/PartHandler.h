@@ -91,6 +91,9 @@ public:
     void InstancePaving(int index);
     void InstanceBench(int index);
     void AddsBottomChangeExtended();
+    /// The instances shown; null where there is none.
+    const Object* ShownPaving() const { return _paving; }
+    const Object* ShownBench() const { return _bench; }
 
     void Describe(Fields& fields) override;
 
