@@ -337,7 +337,11 @@ void LettoraPlacementManager::ChoosePhotoframe(LettoraPin& pin, int index) {
         }
     } else if (plane) {
         PutAtDefaultPose(pin);
-        if (steps) plane->SetLocalScale(plane->LocalScale() * (frame->sizeSteps.front().step / frame->actualRealWidth));
+        if (steps) {
+            plane->SetLocalScale(plane->LocalScale() * (frame->sizeSteps.front().step / frame->actualRealWidth));
+            // A step kept from a frame that was deleted, or from before a fresh design, would name another size.
+            if (slot >= 0) LettoraCache::actualPhotoframeStepIndex[slot] = 0;
+        }
     }
     ApplyScaleButtonRule(pin);
     SavePlacementData(pin, false);

@@ -259,6 +259,39 @@ TEST_F(EngravingTest, AnOrnamentFromTheListGoesOnItsPlaceAndAColourOnAText) {
     EXPECT_EQ(colour, Catalog().LettoraMaterials[2].overlayColor);
 }
 
+// The size step that the mail and the saved design name is the one that the stone shows, also for a frame that
+// was deleted and chosen again.
+TEST_F(EngravingTest, APhotoFrameChosenAgainShowsTheSizeThatIsKeptForIt) {
+    LettoraPin& pin = AddPin({.id = "photoframe-0", .type = Type::PhotoFrame, .content = false});
+    LettoraPlacementManager::lastPlusState = true;
+    EnterMode();
+    const auto frames = Catalog().PhotoFrames;
+    const auto snapping = std::ranges::find_if(frames, [](const auto& frame) {
+        return frame.useSnapScaling && frame.sizeSteps.size() > 1 && frame.actualRealWidth > 0;
+    });
+    ASSERT_NE(snapping, frames.end());
+    const int index = static_cast<int>(snapping - frames.begin());
+    const auto choose = [&] {
+        pin.plusButton->click();
+        StepFrame();
+        ScreenTest::Exposed<Object>("engravingContent").Children().at(1 + index)->Get<Button>()->click();
+        StepFrame();
+    };
+    const auto shownStep = [&] {
+        return pin.universalPlanePrefab->LocalScale().x * snapping->actualRealWidth / pin.defaultLocalScale.x;
+    };
+
+    choose();
+    ASSERT_EQ(Selected(), "photoframe-0");
+    EXPECT_FLOAT_EQ(shownStep(), snapping->sizeSteps.front().step);
+    // A larger size, as the scale handle leaves it.
+    LettoraCache::actualPhotoframeStepIndex[0] = 1;
+    Exposed("binButton").click();
+    StepFrame();
+    choose();
+    EXPECT_FLOAT_EQ(shownStep(), snapping->sizeSteps.at(LettoraCache::actualPhotoframeStepIndex[0]).step);
+}
+
 TEST_F(EngravingTest, AnIndexOutsideItsListIsLoggedAndSkipped) {
     AddPin({.id = "photoframe-0", .type = Type::PhotoFrame, .at = {0, 0.1f, 0}});
     AddPin({.id = "ornament-0", .type = Type::Ornament, .at = {0, -0.12f, 0}});
