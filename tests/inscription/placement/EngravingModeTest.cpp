@@ -292,6 +292,26 @@ TEST_F(EngravingTest, APhotoFrameChosenAgainShowsTheSizeThatIsKeptForIt) {
     EXPECT_FLOAT_EQ(shownStep(), snapping->sizeSteps.at(LettoraCache::actualPhotoframeStepIndex[0]).step);
 }
 
+// The colour that the list ticks for new content, and that the mail names, is the one that the stone shows.
+TEST_F(EngravingTest, ANewOrnamentIsDrawnInTheColourThatItsListTicks) {
+    LettoraPin& ornament = AddPin({.id = "ornament-1", .type = Type::Ornament, .at = {0, 0.1f, 0}, .content = false});
+    LettoraPlacementManager::lastPlusState = true;
+    EnterMode();
+    ornament.plusButton->click();
+    ornament.contextMenu->Child("Ornament")->Get<Button>()->click();
+    ScreenTest::Exposed<Object>("engravingContent").Children().at(2)->Get<Button>()->click();
+    StepFrame();
+
+    const int ticked = LettoraCache::GetLettoraMaterialIndex("ornament-1");
+    ASSERT_GE(ticked, 0);
+    const auto& record = Catalog().LettoraMaterials.at(ticked);
+    ASSERT_NE(record.overlayColor, kWhite) << "the first colour of the sample catalog is gold";
+    const MaterialPtr drawn = ornament.UniversalPlaneRenderer()->SharedMaterial();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->Get<Color>("_Color", kWhite), record.overlayColor);
+    EXPECT_FLOAT_EQ(drawn->Get<float>("_Metallic", 0), record.metallic);
+}
+
 TEST_F(EngravingTest, AnIndexOutsideItsListIsLoggedAndSkipped) {
     AddPin({.id = "photoframe-0", .type = Type::PhotoFrame, .at = {0, 0.1f, 0}});
     AddPin({.id = "ornament-0", .type = Type::Ornament, .at = {0, -0.12f, 0}});
