@@ -95,7 +95,8 @@ void LettoraPlacementManager::ClampAllScales() {
         BoxCollider* collider = PlaneCollider(*pin);
         if (collider) collider->SetEnabled(true);
         UpdatePlaneCollider(*pin);
-        if (pin->movementBounds) maxScale = CalculateMaxScale(*pin);
+        // As when a pin is selected: one without bounds is not held to the last bounded pin's largest size.
+        maxScale = pin->movementBounds ? CalculateMaxScale(*pin) : configuredMaxScale;
         ClampScale(*pin);
         if (collider) collider->SetEnabled(false);
     }

@@ -201,6 +201,20 @@ TEST_F(EngravingTest, APinSelectedAfterALockedOneOrOneWithTightBoundsKeepsItsOwn
     EXPECT_FLOAT_EQ(free.universalPlanePrefab->LocalScale().x, 1) << "the other pin's bounds do not shrink it";
 }
 
+// The clamp after a rebuild holds each pin to its own bounds: one without bounds keeps the size it was given.
+TEST_F(EngravingTest, ClampingEveryPinLeavesAPinWithoutBoundsItsSize) {
+    LettoraPin& tight = AddPin({.id = "lettora-2", .at = {0.15f, 0.1f, 0}});
+    LettoraPin& free = AddPin({.id = "lettora-0", .at = {0, -0.12f, 0}});
+    Object& bounds = tight.Owner().AddChild("Bounds");
+    bounds.SetLocalPosition({0.15f, 0.1f, 0});
+    bounds.Add<BoxCollider>().size = {0.1f, 0.1f, 0.02f};
+    tight.movementBounds = bounds.Get<BoxCollider>();
+
+    Engraving().ClampAllScales();
+    EXPECT_FLOAT_EQ(tight.universalPlanePrefab->LocalScale().x, 0.5f) << "half as wide bounds, half the size";
+    EXPECT_FLOAT_EQ(free.universalPlanePrefab->LocalScale().x, 1) << "the other pin's bounds do not shrink it";
+}
+
 TEST_F(EngravingTest, LeavingTheModeShowsAgainOnlyWhatItHid) {
     AddPin({.id = "lettora-0", .at = {0, 0.1f, 0}});
     Object& memorialToggle = Controller().memorialToggle->Owner();
