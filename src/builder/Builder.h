@@ -176,6 +176,8 @@ public:
     void RebuildSinglePin(LettoraPin* pin, bool global);
     /// Puts the pin's plane where its placement on the grave or the memorial says, and colours it.
     void ApplyPlacement(LettoraPin& pin);
+    /// A new placement takes the engraving colour chosen for its pin.
+    void ColourAsChosen(LettoraPlacementData& placement) const;
     /// Gives every part on the photo frames' layer under the grave that entry of the memorial-add materials.
     void ChangeMemorialAddMaterial(int index);
     /// Takes away the frame of a photo-frame pin; other ids do nothing.

@@ -73,12 +73,29 @@ void Builder::RebuildSinglePin(LettoraPin* pin, bool global) {
     ApplyPlacement(*pin);
 }
 
+void Builder::ColourAsChosen(LettoraPlacementData& placement) const {
+    // The engraving colour chosen for the pin is the one that its list ticks and the mail names; a grave or memorial
+    // that shows the pin for the first time takes it, rather than white or the colour of the part before.
+    const auto& lettora = _selectedCompany->CurrentLettoraDescription();
+    const auto* record = lettora ? EntryAt(lettora->LettoraMaterials,
+                                           LettoraCache::GetLettoraMaterialIndex(placement.pinId))
+                                 : nullptr;
+    if (!record) return;
+    placement.overlayColor = record->overlayColor;
+    placement.metallic = record->metallic;
+    placement.smoothness = record->smoothness;
+}
+
 void Builder::ApplyPlacement(LettoraPin& pin) {
     Object* plane = pin.universalPlanePrefab;
     if (!plane) return;
     const float scaleFactor = pin.defaultLocalScale.x;
     LettoraPlacementData* placement = nullptr;
-    if (!isMemorialInScene || pin.forceUseGraveToSavePosition) {
+    const bool onGrave = !isMemorialInScene || pin.forceUseGraveToSavePosition;
+    const bool existed = onGrave ? currentGraveDescription && currentGraveDescription->FindPlacement(pin.pinId)
+                                 : currentMemorialDescription &&
+                                       currentMemorialDescription->FindPlacement(pin.pinId, pin.useVariantPlacementData);
+    if (onGrave) {
         if (currentGraveDescription) {
             placement = &currentGraveDescription->GetOrCreateLettoraPlacement(pin.pinId, scaleFactor,
                                                                               lastGraveDescription.get());
@@ -88,6 +105,7 @@ void Builder::ApplyPlacement(LettoraPin& pin) {
             pin.pinId, pin.useVariantPlacementData, scaleFactor, lastMemorialDescription.get());
     }
     if (!placement) return Log::Warning("[Builder] No grave or memorial record holds the placement of " + pin.pinId);
+    if (!existed) ColourAsChosen(*placement);
 
     // A copy: the record's list may grow while the pin is set up.
     const LettoraPlacementData data = *placement;

@@ -282,7 +282,11 @@ void LettoraPlacementManager::ChooseOrnament(LettoraPin& pin, int index) {
         LettoraCache::actualOrnamentIndex[slot] = index;
     SavePlacementData(pin, false);
     ChangeOrnament(pin.pinId, index);
-    if (Object* plane = PlaneOf(pin)) plane->SetLocalPosition(ClampPosition(pin, plane->LocalPosition()));
+    if (Object* plane = PlaneOf(pin)) {
+        plane->SetLocalPosition(ClampPosition(pin, plane->LocalPosition()));
+        // Where the clamp put it is where the AR room and a reopened design must show it.
+        SavePlacementData(pin, false);
+    }
     pin.ResetPlusButton();
     MarkListItem(index);
 }

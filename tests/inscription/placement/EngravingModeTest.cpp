@@ -326,6 +326,43 @@ TEST_F(EngravingTest, ANewOrnamentIsDrawnInTheColourThatItsListTicks) {
     EXPECT_FLOAT_EQ(drawn->Get<float>("_Metallic", 0), record.metallic);
 }
 
+// An ornament that its bounds hold in is kept where it is shown, so the AR room and a reopened design show it there.
+TEST_F(EngravingTest, AnOrnamentHeldInByItsBoundsIsKeptWhereItIsShown) {
+    LettoraPin& ornament = AddPin({.id = "ornament-1", .type = Type::Ornament, .at = {0, 0.3f, 0}, .content = false});
+    Object& bounds = ornament.Owner().AddChild("Bounds");
+    bounds.Add<BoxCollider>().size = {0.6f, 0.4f, 0.02f};
+    ornament.movementBounds = bounds.Get<BoxCollider>();
+    ornament.defaultLocalPosition = {0, 0.3f, 0};
+    LettoraPlacementManager::lastPlusState = true;
+    EnterMode();
+    ornament.plusButton->click();
+    ornament.contextMenu->Child("Ornament")->Get<Button>()->click();
+    ScreenTest::Exposed<Object>("engravingContent").Children().at(1)->Get<Button>()->click();
+    StepFrame();
+
+    const Vec3 shown = ornament.universalPlanePrefab->LocalPosition();
+    ASSERT_LT(shown.y, 0.3f) << "the bounds hold it lower than its default";
+    const auto* kept = TheBuilder().isMemorialInScene
+                           ? Builder::currentMemorialDescription->FindPlacement("ornament-1", false)
+                           : Builder::currentGraveDescription->FindPlacement("ornament-1");
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(kept->localPosition, IsAt(shown.x, shown.y, shown.z));
+}
+
+// A grave or memorial that shows a text for the first time, as after choosing another grave, draws it in the colour
+// chosen for it rather than white.
+TEST_F(EngravingTest, ATextOnAnotherGraveKeepsTheColourChosenForIt) {
+    LettoraPin& text = AddPin({.id = "lettora-0", .at = {0, -0.12f, 0}});
+    Company().ClearAllGravePlacementData();
+    Company().ClearAllMemorialPlacementData();
+    Builder::lastGraveDescription = nullptr;
+    Builder::lastMemorialDescription = nullptr;
+    LettoraCache::SetLettoraMaterialIndex("lettora-0", 2);
+    TheBuilder().RebuildLettoraForCurrentPin(&text);
+    const auto& record = Catalog().LettoraMaterials.at(2);
+    EXPECT_EQ(text.UniversalPlaneRenderer()->SharedMaterial()->Get<Color>("_Color", kWhite), record.overlayColor);
+}
+
 TEST_F(EngravingTest, AnIndexOutsideItsListIsLoggedAndSkipped) {
     AddPin({.id = "photoframe-0", .type = Type::PhotoFrame, .at = {0, 0.1f, 0}});
     AddPin({.id = "ornament-0", .type = Type::Ornament, .at = {0, -0.12f, 0}});
