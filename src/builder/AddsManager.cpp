@@ -1,5 +1,7 @@
 #include "builder/AddsManager.h"
 
+#include "builder/PartHandler.h"
+
 #include "common/StaticMethods.h"
 
 namespace velmora {
@@ -21,6 +23,12 @@ void AddsManager::SwitchAdds() {
 void AddsManager::SwitchAdd(AddSlot slot) {
     if (Object* root = StaticMethods::FindFirstChildByTag(*_builder->_parent, Tags::kAddPin[slot]))
         UpdateAdds(*root, slot);
+    if (slot != AddSlot::Center) {
+        if (_builder->_partHandler) _builder->_partHandler->ShowAddBottoms();
+        if (_builder->_partHandlerExtended) _builder->_partHandlerExtended->ShowAddBottoms();
+    }
+    // Hidden parts are not painted; shown again, they take the design's stones.
+    if (_builder->IsAddShown(slot)) _builder->MaterialUpdate();
 }
 
 void AddsManager::UpdateAdds(Object& root, AddSlot slot) {

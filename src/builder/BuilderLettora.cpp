@@ -86,6 +86,18 @@ void Builder::ColourAsChosen(LettoraPlacementData& placement) const {
     placement.smoothness = record->smoothness;
 }
 
+void Builder::SizeAsChosen(const LettoraPin& pin, LettoraPlacementData& placement) const {
+    // A frame keeps the size step chosen for its slot, which the mail names, on a memorial that shows it anew.
+    const int slot = LettoraIds::PhotoframeSlot(pin.pinId);
+    const auto& lettora = _selectedCompany->CurrentLettoraDescription();
+    const auto* frame = lettora && slot >= 0
+                            ? EntryAt(lettora->PhotoFrames, LettoraCache::actualPhotoframeIndex[slot])
+                            : nullptr;
+    if (!frame || !frame->useSnapScaling || frame->scaleLock || frame->actualRealWidth <= 0) return;
+    const auto* step = EntryAt(frame->sizeSteps, LettoraCache::actualPhotoframeStepIndex[slot]);
+    if (step) placement.localScale = pin.defaultLocalScale * (step->step / frame->actualRealWidth);
+}
+
 void Builder::ApplyPlacement(LettoraPin& pin) {
     Object* plane = pin.universalPlanePrefab;
     if (!plane) return;
@@ -106,6 +118,7 @@ void Builder::ApplyPlacement(LettoraPin& pin) {
     }
     if (!placement) return Log::Warning("[Builder] No grave or memorial record holds the placement of " + pin.pinId);
     if (!existed) ColourAsChosen(*placement);
+    if (!existed && pin.ContentType == LettoraPin::PinContentType::PhotoFrame) SizeAsChosen(pin, *placement);
 
     // A copy: the record's list may grow while the pin is set up.
     const LettoraPlacementData data = *placement;

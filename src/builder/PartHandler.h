@@ -22,6 +22,8 @@ public:
     Ref<Object> leftBottomPin, rightBottomPin;
 
     void Describe(Fields& fields) override;
+    /// Shows each add bottom part exactly while its add shows.
+    void ShowAddBottoms();
 
 protected:
     void Awake() override;
@@ -32,7 +34,7 @@ protected:
     CompanyPtr _selectedCompany;
 
 private:
-    void ReplaceAddBottom(Ref<Object>& instance, Object* pin, int addIndex) const;
+    void ReplaceAddBottom(Ref<Object>& instance, Object* pin, AddSlot slot) const;
 
     Ref<Object> instancedBottomAddL, instancedBottomAddR;
 };

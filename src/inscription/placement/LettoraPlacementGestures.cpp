@@ -67,8 +67,14 @@ void LettoraPlacementManager::ClampScale(LettoraPin& pin) {
     Object& plane = *pin.universalPlanePrefab;
     const float scale = plane.LocalScale().x;
     const float clamped = ClampScaleValue(scale, minScale, maxScale);
+    const Vec3 position = ClampPosition(pin, plane.LocalPosition());
+    const bool moved = ScaleDiffers(scale, clamped) || glm::distance(position, plane.LocalPosition()) > 1e-6f;
     if (ScaleDiffers(scale, clamped)) plane.SetLocalScale(Vec3(clamped));
-    plane.SetLocalPosition(ClampPosition(pin, plane.LocalPosition()));
+    plane.SetLocalPosition(position);
+    // A plane bent onto the stone where it stood before would float or sink where it stands now. One that has not
+    // started is bent once it does.
+    SurfaceProjector* projector = moved ? Projector(pin) : nullptr;
+    if (projector && projector->HasStarted()) projector->SnapToSurface();
 }
 
 Vec3 LettoraPlacementManager::ClampPosition(LettoraPin& pin, Vec3 localPosition) {

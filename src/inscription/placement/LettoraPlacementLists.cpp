@@ -284,8 +284,9 @@ void LettoraPlacementManager::ChooseOrnament(LettoraPin& pin, int index) {
     ChangeOrnament(pin.pinId, index);
     if (Object* plane = PlaneOf(pin)) {
         plane->SetLocalPosition(ClampPosition(pin, plane->LocalPosition()));
-        // Where the clamp put it is where the AR room and a reopened design must show it.
+        // Where the clamp put it is where the AR room and a reopened design must show it, bent onto the stone there.
         SavePlacementData(pin, false);
+        if (pin.surfaceProjector && pin.surfaceProjector->HasStarted()) pin.surfaceProjector->SnapToSurface();
     }
     pin.ResetPlusButton();
     MarkListItem(index);
