@@ -138,10 +138,10 @@ void Compose(QSize size) {
     }
 }
 
-/// What a new user did and the corpora of unusual text tried: a Tab after typing a date, and a paste of several lines
-/// with an emoji into a one-line name.
+/// What a new user did and the corpora of unusual text tried: a Tab in a date being typed again, and a paste of several
+/// lines with an emoji into a one-line name.
 void TypeAsANewUserWould(QSize size) {
-    Journey journey("inscription_editor", size);
+    Journey journey("inscription_typing", size);
     journey.GetApp().SelectedCompany()->CurrentLettoraDescription()->SetActiveBlock("lettora-0");
     journey.GetApp().GetRuntime().LoadSceneNow(journey.Company().scene_Lettora);
     journey.Wait(1);
@@ -150,14 +150,18 @@ void TypeAsANewUserWould(QSize size) {
     LettoraFieldData& dates = composer.Last();
     ASSERT_TRUE(dates.IsDateLine());
     composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
-    composer.TypeInto(dates.date2Data->Owner(), "29.02.2024", false);
+    composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
+    // Back in the death date, whose whole text the keyboard button selects, Tab leaves the box.
+    composer.TypeInto(dates.date2Data->Owner(), "", false);
     journey.Key(Qt::Key_Tab);
     journey.Settle();
-    EXPECT_EQ(dates.date2Data->input->Text(), "29.02.2024");
-    journey.Shot("tab-after-a-date");
+    journey.Shot("tab-in-a-date");
+    const QQuickItem* typing = journey.Find("typing");
+    EXPECT_FALSE(typing && typing->isVisible()) << "Tab ends the typing as Enter does";
     composer.Deselect();
     EXPECT_EQ(dates.date2Data->input->Text(), "29.02.2024");
     EXPECT_EQ(dates.date2Data->rawText, "29.02.2024");
+    EXPECT_EQ(dates.date1Data->rawText, "12.03.1941");
 
     composer.DragIn("Name", composer.OnCanvas(0.5, 0.9));
     LettoraFieldData& name = composer.Last();

@@ -404,6 +404,9 @@ Item {
                         finish();
                 }
                 Keys.onEscapePressed: finish()
+                // Tab leaves the line, as it leaves a field of a form; a tab character is never engraved.
+                Keys.onTabPressed: finish()
+                Keys.onBacktabPressed: finish()
 
                 Connections {
                     target: typing.input
