@@ -54,6 +54,9 @@ TEST_F(Controls, APasteKeepsTheShapeOfItsFieldAsTypingDoes) {
         EXPECT_EQ(input->Text(), pasted) << input->Owner().name.toStdString();
     }
     EXPECT_EQ(name.Text(), "Jan Novák rodák z Brezna") << "the words stay apart on one line";
+    name.SetText({});
+    name.edit(QString("Jan\tNov\x01\x1B\x7F\u00E1k\r\n"));
+    EXPECT_EQ(name.Text(), "Jan Novák ") << "a tab is a space, and control characters carry nothing to cut";
     EXPECT_EQ(verse.Text(), "Jan\nNovák\nrodák z Brezna");
     // The QML input's text after "Ján" was pasted over the first line.
     verse.edit("Ján\nNovák\nrodák z Brezna");

@@ -62,6 +62,8 @@ void InputField::type(const QString& typed) {
             typed[index].isHighSurrogate() && index + 1 < typed.size() && typed[index + 1].isLowSurrogate();
         const QString one = typed.mid(index, pair ? 2 : 1);
         index += one.size();
+        // Control characters other than line breaks and tabs carry nothing that could be cut.
+        if (one.front().category() == QChar::Other_Control && !QStringLiteral("\n\r\t").contains(one.front())) continue;
         if (!CanDraw(text, caret, one.toUcs4().value(0))) {
             notInFont += one;
             continue;
@@ -103,6 +105,8 @@ void InputField::CopyFrom(const Component& original) {
 
 bool InputField::TypeOne(QString& text, int& caret, QChar typed) const {
     if (typed == '\r') typed = '\n';
+    // A tab has no width of its own on a stone; Tab itself leaves the field.
+    if (typed == '\t' && !validator_) typed = ' ';
     caret = std::clamp(caret, 0, static_cast<int>(text.size()));
     if (typed == '\n') {
         const bool fits = IsMultiLine() && (lineLimit_ <= 0 || text.count('\n') + 1 < lineLimit_);
@@ -128,7 +132,7 @@ bool InputField::CanDraw(const QString& text, int caret, char32_t character) con
     if (!shown || !shown->font) return true;
     // Spaces, line breaks and the invisible marks of direction and joining draw nothing of their own.
     const QChar::Category category = QChar::category(character);
-    if (QChar::isSpace(character) || category == QChar::Other_Format || category == QChar::Other_Control) return true;
+    if (QChar::isSpace(character) || category == QChar::Other_Format) return true;
     if (shown->font->CanDraw(character)) return true;
     // A mark that the font has only within a composed letter, as "a" and a combining acute make "á".
     if (!QChar::isMark(character) || caret <= 0) return false;
