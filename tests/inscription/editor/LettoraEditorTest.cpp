@@ -346,6 +346,7 @@ TEST_F(Editor, WhatIsTypedIsWhatTheStoneTheReopenedEditorAndTheMailShow) {
         {"the editor's own tags typed", "Name", "<b>Eva</b><br>", "Eva", 0, "", 3},
         {"stacked combining marks", "Name", zalgo, zalgo, 0, "", 5},
         {"Hebrew, which no inscription font has", "Name", "Eva " + hebrew, "Eva", 0, "", 3},
+        {"a candle emoji", "Name", QString::fromUtf8("Eva \xF0\x9F\x95\xAF\xEF\xB8\x8F"), "Eva", 0, "", 3},
         {"an override of direction", "Name", reversed, reversed, 0, "", 4},
         {"a line of 300 letters", "Name", letters300, letters300, 0, "", 300},
     };
