@@ -1,7 +1,6 @@
 #include "builder/AddsManager.h"
 
 #include "builder/PartHandler.h"
-
 #include "common/StaticMethods.h"
 
 namespace velmora {

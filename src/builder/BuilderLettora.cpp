@@ -77,9 +77,8 @@ void Builder::ColourAsChosen(LettoraPlacementData& placement) const {
     // The engraving colour chosen for the pin is the one that its list ticks and the mail names; a grave or memorial
     // that shows the pin for the first time takes it, rather than white or the colour of the part before.
     const auto& lettora = _selectedCompany->CurrentLettoraDescription();
-    const auto* record = lettora ? EntryAt(lettora->LettoraMaterials,
-                                           LettoraCache::GetLettoraMaterialIndex(placement.pinId))
-                                 : nullptr;
+    const auto* record =
+        lettora ? EntryAt(lettora->LettoraMaterials, LettoraCache::GetLettoraMaterialIndex(placement.pinId)) : nullptr;
     if (!record) return;
     placement.overlayColor = record->overlayColor;
     placement.metallic = record->metallic;
@@ -90,9 +89,8 @@ void Builder::SizeAsChosen(const LettoraPin& pin, LettoraPlacementData& placemen
     // A frame keeps the size step chosen for its slot, which the mail names, on a memorial that shows it anew.
     const int slot = LettoraIds::PhotoframeSlot(pin.pinId);
     const auto& lettora = _selectedCompany->CurrentLettoraDescription();
-    const auto* frame = lettora && slot >= 0
-                            ? EntryAt(lettora->PhotoFrames, LettoraCache::actualPhotoframeIndex[slot])
-                            : nullptr;
+    const auto* frame =
+        lettora && slot >= 0 ? EntryAt(lettora->PhotoFrames, LettoraCache::actualPhotoframeIndex[slot]) : nullptr;
     if (!frame || !frame->useSnapScaling || frame->scaleLock || frame->actualRealWidth <= 0) return;
     const auto* step = EntryAt(frame->sizeSteps, LettoraCache::actualPhotoframeStepIndex[slot]);
     if (step) placement.localScale = pin.defaultLocalScale * (step->step / frame->actualRealWidth);
@@ -105,8 +103,8 @@ void Builder::ApplyPlacement(LettoraPin& pin) {
     LettoraPlacementData* placement = nullptr;
     const bool onGrave = !isMemorialInScene || pin.forceUseGraveToSavePosition;
     const bool existed = onGrave ? currentGraveDescription && currentGraveDescription->FindPlacement(pin.pinId)
-                                 : currentMemorialDescription &&
-                                       currentMemorialDescription->FindPlacement(pin.pinId, pin.useVariantPlacementData);
+                                 : currentMemorialDescription && currentMemorialDescription->FindPlacement(
+                                                                     pin.pinId, pin.useVariantPlacementData);
     if (onGrave) {
         if (currentGraveDescription) {
             placement = &currentGraveDescription->GetOrCreateLettoraPlacement(pin.pinId, scaleFactor,

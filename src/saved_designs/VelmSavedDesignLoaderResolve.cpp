@@ -1,6 +1,6 @@
 #include "builder/PartHandler.h"
-#include "platform/assets/ModelTemplate.h"
 #include "platform/Lists.h"
+#include "platform/assets/ModelTemplate.h"
 #include "saved_designs/SavedDesignKeys.h"
 #include "saved_designs/VelmSavedDesignLoader.h"
 

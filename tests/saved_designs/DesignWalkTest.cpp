@@ -198,7 +198,8 @@ protected:
             Model model;
             const Object& owner = drawn.renderer->Owner();
             model.name = owner.name;
-            for (const Object* up = owner.Parent(); up && up != &root; up = up->Parent()) model.path = up->name + "/" + model.path;
+            for (const Object* up = owner.Parent(); up && up != &root; up = up->Parent())
+                model.path = up->name + "/" + model.path;
             model.facesViewer = owner.Get<LookForward>() != nullptr;
             model.pose = toRoot * drawn.localToWorld;
             model.mesh = drawn.mesh;
@@ -262,8 +263,8 @@ protected:
         if (!open || !open->Owner().IsActiveInHierarchy() || !open->IsInteractable()) return false;
         open->click();
         Advance(1.2f);
-        auto* content = qobject_cast<Object*>(
-            Runtime::Get().ActiveScene().Screen().value("listContent").value<QObject*>());
+        auto* content =
+            qobject_cast<Object*>(Runtime::Get().ActiveScene().Screen().value("listContent").value<QObject*>());
         std::vector<Object*> items;
         for (Object* item : content ? content->Children() : std::vector<Object*>()) {
             if (item->IsActiveSelf() && item->Get<Button>() && item->Get<Button>()->IsInteractable())
@@ -420,15 +421,16 @@ protected:
         if (!Catalog().GetBlock(pin.pinId)) {
             // What the plus of an empty place does before the editor opens, without opening it.
             Engraving()->DeselectPin();
-            if (LettoraCache::GetLettoraMaterialIndex(pin.pinId) < 0) LettoraCache::SetLettoraMaterialIndex(pin.pinId, 0);
+            if (LettoraCache::GetLettoraMaterialIndex(pin.pinId) < 0)
+                LettoraCache::SetLettoraMaterialIndex(pin.pinId, 0);
             Catalog().SetActiveBlock(pin.pinId);
             SavePinPlacement(pin, false);
         }
         LettoraBlock& block = Catalog().SetActiveBlock(pin.pinId);
         const auto& picture = Catalog().LettoraOrnaments[Pick(Count(Catalog().LettoraOrnaments))];
         block.savedFont = Catalog().LettoraFonts[Pick(Count(Catalog().LettoraFonts))].fontAsset;
-        block.snapshots = {LettoraSnapshotSystem{.eFieldText = QStringList{"Anna Nováková", "Ján Šťastný"}[Pick(2)],
-                                                 .eFontSize = 80}};
+        block.snapshots = {
+            LettoraSnapshotSystem{.eFieldText = QStringList{"Anna Nováková", "Ján Šťastný"}[Pick(2)], .eFontSize = 80}};
         if (Coin()) {
             block.snapshots.push_back({.eSiblingIndex = 1,
                                        .eFieldType = LettoraSnapshotSystem::FieldType::DateLine,
@@ -517,7 +519,8 @@ protected:
         if (Engraving()) Engraving()->SaveAllPlacementData();
         const auto document = Saver().BuildDocument();
         ASSERT_TRUE(document && document->grave);
-        if (qEnvironmentVariableIsSet("VELMORA_WALK_VERBOSE")) std::cerr << WriteJson(*document, true).toStdString() << "\n";
+        if (qEnvironmentVariableIsSet("VELMORA_WALK_VERBOSE"))
+            std::cerr << WriteJson(*document, true).toStdString() << "\n";
         const QString id = Store(*document, session->AccessToken());
         // The texts whose pictures are rendered again on the way; the walk compares their lines and placements.
         std::map<QString, std::pair<QString, Model>> texts;
@@ -591,9 +594,8 @@ protected:
 
         // Parts.
         const bool memorialDrawn = drawnUnder(Design()._memorial.Get());
-        const QString memorialName = EmailFormatter::Clean(Builder::currentMemorialDescription
-                                                               ? Builder::currentMemorialDescription->Name
-                                                               : QString());
+        const QString memorialName = EmailFormatter::Clean(
+            Builder::currentMemorialDescription ? Builder::currentMemorialDescription->Name : QString());
         if (memorialDrawn && !named(memorialName))
             found += "\n  the memorial shown is not named (in the scene " + std::to_string(Design().isMemorialInScene) +
                      ", shown " + std::to_string(StaticMethods::memorialActiveOnStart) + ")";
@@ -610,12 +612,10 @@ protected:
                 found += "\n  the " + kAddSlotNames[slot].toStdString() + " add shown is not named";
             // The placeholder and "none" are named as they are, and show no add.
             const bool anAdd = Builder::addTypes[slot] > Builder::kNoAdd;
-            if (!drawn && !name.isEmpty() && anAdd &&
-                body.contains(": " + name + "\n") && slot != AddSlot::Center) {
+            if (!drawn && !name.isEmpty() && anAdd && body.contains(": " + name + "\n") && slot != AddSlot::Center) {
                 const bool onOtherSide = std::ranges::any_of(kAddSlots, [&](AddSlot other) {
                     const auto* shownEntry = EntryAt(Company().Adds(other), Builder::addTypes[other]);
-                    return other != slot && shownEntry && (*shownEntry)->Name == name &&
-                           drawnUnder(AddOn(other));
+                    return other != slot && shownEntry && (*shownEntry)->Name == name && drawnUnder(AddOn(other));
                 });
                 if (!onOtherSide) found += "\n  the " + kAddSlotNames[slot].toStdString() + " add is named, not shown";
             }
@@ -687,8 +687,8 @@ protected:
                 }
                 if (frame && pin && plane != shown.end() && frame->useSnapScaling && !frame->sizeSteps.empty() &&
                     frame->actualRealWidth > 0 && !frame->scaleLock) {
-                    const float size = pin->universalPlanePrefab->LocalScale().x * frame->actualRealWidth /
-                                       pin->defaultLocalScale.x;
+                    const float size =
+                        pin->universalPlanePrefab->LocalScale().x * frame->actualRealWidth / pin->defaultLocalScale.x;
                     const auto* step = EntryAt(frame->sizeSteps, LettoraCache::actualPhotoframeStepIndex[slot]);
                     if (!step || !Near(step->step, size, 0.05f))
                         found += "\n  " + id.toStdString() + " is shown at " + std::to_string(size) +

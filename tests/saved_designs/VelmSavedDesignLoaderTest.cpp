@@ -2,8 +2,8 @@
 #include "common/StaticMethods.h"
 #include "configurator/ConfiguratorManager.h"
 #include "inscription/state/LettoraCache.h"
-#include "saved_designs/SavedDesignsTest.h"
 #include "platform/assets/ModelTemplate.h"
+#include "saved_designs/SavedDesignsTest.h"
 #include "support/Designs.h"
 
 namespace velmora {
@@ -58,7 +58,8 @@ std::pair<int, int> ShownPavingAndBench(const CompanyPavingDescriptionSO& catalo
     };
     int paving = -1, bench = -1;
     for (int i = Count(list) - 1; i >= 0 && paving < 0; --i) {
-        if (shown(handler->ShownPaving(), list[i].tilingPrefab) || shown(handler->ShownPaving(), list[i].solidPrefab)) paving = i;
+        if (shown(handler->ShownPaving(), list[i].tilingPrefab) || shown(handler->ShownPaving(), list[i].solidPrefab))
+            paving = i;
     }
     for (int i = 0; i < Count(catalog.Bench) && bench < 0; ++i) {
         if (shown(handler->ShownBench(), catalog.Bench[i].bench)) bench = i;
