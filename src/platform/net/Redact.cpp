@@ -22,10 +22,9 @@ QHash<QString, QRegularExpression> spellings;
 
 /// A JSON key or address parameter that carries a secret, compared without case, "_", "-" and ".".
 bool IsSecretName(QString name) {
-    static const QSet<QString> names{"password", "passwd",        "pwd",         "passphrase", "secret",
-                                     "clientsecret", "jwt",       "session",     "sessionid",  "onetimecode",
-                                     "otp",      "authorization", "apikey",      "cookie",     "setcookie",
-                                     "credential", "credentials"};
+    static const QSet<QString> names{"password", "passwd",  "pwd",       "passphrase",  "secret",     "clientsecret",
+                                     "jwt",      "session", "sessionid", "onetimecode", "otp",        "authorization",
+                                     "apikey",   "cookie",  "setcookie", "credential",  "credentials"};
     name = name.toLower();
     name.remove('_');
     name.remove('-');
@@ -44,23 +43,23 @@ QString DecodeJsonString(QStringView literal) {
         }
         const QChar escaped = literal[++i];
         switch (escaped.unicode()) {
-        case 'b': text += '\b'; break;
-        case 'f': text += '\f'; break;
-        case 'n': text += '\n'; break;
-        case 'r': text += '\r'; break;
-        case 't': text += '\t'; break;
-        case 'u': {
-            bool ok = false;
-            const ushort unit = literal.mid(i + 1, 4).toUShort(&ok, 16);
-            if (ok && i + 4 < literal.size()) {
-                text += QChar(unit);
-                i += 4;
-            } else {
-                text += escaped;
+            case 'b': text += '\b'; break;
+            case 'f': text += '\f'; break;
+            case 'n': text += '\n'; break;
+            case 'r': text += '\r'; break;
+            case 't': text += '\t'; break;
+            case 'u': {
+                bool ok = false;
+                const ushort unit = literal.mid(i + 1, 4).toUShort(&ok, 16);
+                if (ok && i + 4 < literal.size()) {
+                    text += QChar(unit);
+                    i += 4;
+                } else {
+                    text += escaped;
+                }
+                break;
             }
-            break;
-        }
-        default: text += escaped;
+            default: text += escaped;
         }
     }
     return text;
@@ -141,8 +140,8 @@ QRegularExpression EscapedSpelling(const QString& secret) {
     if (const auto found = spellings.constFind(secret); found != spellings.cend()) return *found;
     QString pattern;
     for (const QChar c : secret) {
-        pattern += "(?:" + QRegularExpression::escape(QString(c)) +
-                   QString(R"(|\\u%1)").arg(c.unicode(), 4, 16, QChar('0'));
+        pattern +=
+            "(?:" + QRegularExpression::escape(QString(c)) + QString(R"(|\\u%1)").arg(c.unicode(), 4, 16, QChar('0'));
         if (QStringView(u"\"\\/").contains(c)) pattern += QString(R"(|\\)") + QRegularExpression::escape(QString(c));
         pattern += ')';
     }
