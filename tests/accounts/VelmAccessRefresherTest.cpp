@@ -121,6 +121,8 @@ public:
         });
         server_.Post("/auth/logout",
                      [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
+        // One request a connection, so that stopping waits for no idle one.
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
