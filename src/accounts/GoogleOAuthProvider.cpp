@@ -32,7 +32,7 @@ void GoogleCredentialManagerBridge::Cancel() {
     try {
         NativeBridge::CallStatic(SignInPlugins::GoogleClass, SignInPlugins::GoogleCancel, {});
     } catch (const NativeBridge::CallError&) {
-        // A plug-in without it ends its sign-in on its own.
+        Log::Info("[GoogleOAuth] The plug-in cannot be told; it ends its sign-in on its own.");
     }
 }
 
