@@ -179,7 +179,7 @@ public:
     void RebuildSinglePin(LettoraPin* pin, bool global);
     /// Puts the pin's plane where its placement on the grave or the memorial says, and colours it.
     void ApplyPlacement(LettoraPin& pin);
-    /// A new placement takes the engraving colour chosen for its pin.
+    /// A placement takes the engraving colour chosen for its pin.
     void ColourAsChosen(LettoraPlacementData& placement) const;
     /// A new placement of a photo frame takes the size step chosen for its slot.
     void SizeAsChosen(const LettoraPin& pin, LettoraPlacementData& placement) const;

@@ -75,7 +75,7 @@ void Builder::RebuildSinglePin(LettoraPin* pin, bool global) {
 
 void Builder::ColourAsChosen(LettoraPlacementData& placement) const {
     // The engraving colour chosen for the pin is the one that its list ticks and the mail names; a grave or memorial
-    // that shows the pin for the first time takes it, rather than white or the colour of the part before.
+    // takes it, rather than white, the colour of the part before, or one it kept from an earlier visit.
     const auto& lettora = _selectedCompany->CurrentLettoraDescription();
     const auto* record =
         lettora ? EntryAt(lettora->LettoraMaterials, LettoraCache::GetLettoraMaterialIndex(placement.pinId)) : nullptr;
@@ -115,7 +115,9 @@ void Builder::ApplyPlacement(LettoraPin& pin) {
             pin.pinId, pin.useVariantPlacementData, scaleFactor, lastMemorialDescription.get());
     }
     if (!placement) return Log::Warning("[Builder] No grave or memorial record holds the placement of " + pin.pinId);
-    if (!existed) ColourAsChosen(*placement);
+    // What is ticked, drawn, stored and mailed is one colour: the one chosen for the pin, also where a grave or
+    // memorial kept another from before it was changed.
+    if (pin.ContentType != LettoraPin::PinContentType::PhotoFrame) ColourAsChosen(*placement);
     if (!existed && pin.ContentType == LettoraPin::PinContentType::PhotoFrame) SizeAsChosen(pin, *placement);
 
     // A copy: the record's list may grow while the pin is set up.

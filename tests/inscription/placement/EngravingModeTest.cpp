@@ -359,8 +359,13 @@ TEST_F(EngravingTest, ATextOnAnotherGraveKeepsTheColourChosenForIt) {
     Builder::lastMemorialDescription = nullptr;
     LettoraCache::SetLettoraMaterialIndex("lettora-0", 2);
     TheBuilder().RebuildLettoraForCurrentPin(&text);
-    const auto& record = Catalog().LettoraMaterials.at(2);
-    EXPECT_EQ(text.UniversalPlaneRenderer()->SharedMaterial()->Get<Color>("_Color", kWhite), record.overlayColor);
+    const auto drawn = [&] { return text.UniversalPlaneRenderer()->SharedMaterial()->Get<Color>("_Color", kWhite); };
+    EXPECT_EQ(drawn(), Catalog().LettoraMaterials.at(2).overlayColor);
+
+    // Back on a part that kept the colour of an earlier visit, after another was chosen elsewhere.
+    LettoraCache::SetLettoraMaterialIndex("lettora-0", 1);
+    TheBuilder().RebuildLettoraForCurrentPin(&text);
+    EXPECT_EQ(drawn(), Catalog().LettoraMaterials.at(1).overlayColor);
 }
 
 TEST_F(EngravingTest, AnIndexOutsideItsListIsLoggedAndSkipped) {
