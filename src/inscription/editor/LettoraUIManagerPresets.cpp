@@ -29,11 +29,13 @@ LettoraFieldData* FieldOf(const TemplatePtr& field) {
     return root ? root->Get<LettoraFieldData>() : nullptr;
 }
 
-/// The text that the field shows, set without telling anyone.
+/// The text that the field shows, set without telling anyone. A slot's field has not woken, so its input is found on
+/// its object; an empty text replaces the template's own as any other does.
 void SetPresetFieldText(LettoraFieldData* field, const QString& text) {
     if (!field) return;
     field->rawText = text;
-    if (field->input) field->input->SetText(text, Notify::No);
+    InputField* input = field->input ? field->input.Get() : field->Owner().Get<InputField>();
+    if (input) input->SetText(text, Notify::No);
 }
 
 void ApplyPresetNameFontSize(LettoraFieldData& field, float size) {

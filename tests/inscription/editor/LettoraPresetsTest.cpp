@@ -125,6 +125,14 @@ TEST_F(Presets, ATextLineIsSavedWithoutMarkupOrTrailingLinesIntoTheSlotTappedAnd
 }
 
 TEST_F(Presets, ADateLineWithoutDeathIsSavedWithAnEmptyDeathAndItsHeight) {
+    // A maker's slot that comes with dates of its own, which a saved preset replaces, empty ones included.
+    for (auto& description : content.selectedCompany->CurrentLettoraDescription()->LettoraFields) {
+        if (description.fieldName != "My dates 2") continue;
+        auto prefab = std::make_shared<LettoraFieldTemplate>(*description.fieldPrefab);
+        prefab->field.eDate1 = "1900";
+        prefab->field.eDate2 = "2000";
+        description.fieldPrefab = prefab;
+    }
     Open();
     LettoraFieldData& line = DragIn("Dates");
     line.date1Data->input->SetText("1950");
@@ -144,6 +152,8 @@ TEST_F(Presets, ADateLineWithoutDeathIsSavedWithAnEmptyDeathAndItsHeight) {
     EXPECT_EQ(Preferences::GetFloat(kPrefix + "DateLine.1.Height", 0), 120);
     LettoraFieldData& dropped = DragIn("1950");
     EXPECT_EQ(dropped.date1Data->input->Text(), "1950");
+    EXPECT_EQ(dropped.date2Data->input->Text(), "") << "the empty death, not the catalog's own date";
+    EXPECT_EQ(dropped.date2Data->rawText, "");
     EXPECT_EQ(dropped.spacerHeight, 120);
 }
 
