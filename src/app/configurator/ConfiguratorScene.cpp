@@ -254,6 +254,8 @@ void EngravingControls(Scene& scene, LettoraPlacementManager& engraving, Configu
     engraving.mButton = EngravingButton(scene, tools, "moveButton");
     engraving.sButton = EngravingButton(scene, tools, "scaleButton");
     engraving.rButton = EngravingButton(scene, tools, "rotateButton");
+    // Holds the chosen content where it is until it is chosen again.
+    Button& lock = EngravingButton(scene, tools, "lockButton");
     engraving.colorButton = EngravingButton(scene, tools, "colorButton");
     engraving.runLettoraButton = EngravingButton(scene, tools, "runLettoraButton");
     engraving.binButton = EngravingButton(scene, tools, "binButton");
@@ -267,10 +269,11 @@ void EngravingControls(Scene& scene, LettoraPlacementManager& engraving, Configu
     scene.Expose("engravingActiveInk", *engraving.toggleCheckmark);
 
     using LPM = LettoraPlacementManager;
-    const std::array<std::pair<Button*, void (LPM::*)()>, 6> presses{
+    const std::array<std::pair<Button*, void (LPM::*)()>, 7> presses{
         {{engraving.mButton, &LPM::SetMoveMode},
          {engraving.sButton, &LPM::SetScaleMode},
          {engraving.rButton, &LPM::SetRotateMode},
+         {&lock, &LPM::SetLockMode},
          {engraving.colorButton, &LPM::OnButtonMaterial},
          {engraving.runLettoraButton, &LPM::LoadLettoraEditor},
          {engraving.binButton, &LPM::RemoveSelectedField}}};
