@@ -95,6 +95,25 @@ TEST_F(Transitions, TheDetailViewNarrowsTheViewExceptInAnAddsCloseUp) {
     EXPECT_FLOAT_EQ(FieldOfView(), 30);
 }
 
+TEST_F(Transitions, AMemorialPlacedDuringTheDetailViewLeavesTheMemorialToggleAsItWas) {
+    ConfiguratorManager& screen = Enter(kSingleGrave);
+    Toggle& toggle = Exposed<Toggle>("memorialToggle");
+    CategoryButton(ConfiguratorManager::kDetailViewButton).click();
+    Advance(0.6f);
+    ASSERT_TRUE(screen.isDetailView);
+    for (const bool usable : {false, true}) {
+        toggle.SetInteractable(usable);
+        TheBuilder().ChangeMemorial(1);
+        EXPECT_TRUE(TheBuilder().isMemorialInScene);
+        EXPECT_EQ(toggle.IsInteractable(), usable);
+    }
+    CategoryButton(ConfiguratorManager::kDetailViewButton).click();
+    Advance(0.6f);
+    EXPECT_TRUE(toggle.IsInteractable()) << "leaving the close-up gives it back";
+    TheBuilder().ChangeMemorial(0);
+    EXPECT_TRUE(toggle.IsInteractable());
+}
+
 TEST_F(Transitions, TheDetailViewShowsTheWholeMemorialHoweverNearOrFarTheCustomerHadBrought) {
     Enter(kSingleGrave);
     OrbitCamera& orbit = *Camera::Main()->Owner().Get<OrbitCamera>();

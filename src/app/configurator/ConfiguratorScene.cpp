@@ -145,8 +145,10 @@ void WireHints(HintManager& hints, Builder& builder) {
 
 /// The builder tells the screen what changed; the screen's answers are its own.
 void WireBuilderEvents(Builder& builder, ConfiguratorManager& screen) {
+    // The detail view gives the toggle back as it leaves, so a memorial placed meanwhile leaves it as it is.
     builder.memorialPlacedEvent.Subscribe(screen, [&screen](bool placed) {
-        if (screen.memorialToggle) screen.memorialToggle->SetInteractable(placed && !screen.isDetailView);
+        if (!screen.memorialToggle || (placed && screen.isDetailView)) return;
+        screen.memorialToggle->SetInteractable(placed);
     });
     builder.memorialUnavailableEvent.Subscribe(screen, &ConfiguratorManager::LettoraDisable);
     builder.memorialChangedEvent.Subscribe(screen, &ConfiguratorManager::UpdateMemorialClamping);
