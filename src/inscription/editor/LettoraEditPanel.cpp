@@ -172,7 +172,12 @@ void LettoraEditPanel::FadeDynamicPanel(LettoraFieldData& field) {
 }
 
 void LettoraEditPanel::FadeOutDynamicPanel() {
-    if (!dynamicPanelGroup) return;
+    if (!dynamicPanelGroup) {
+        // Nothing to fade: the panel goes at once.
+        SetShown(dynamicPanel, false);
+        dynamicPanelFadedOut = true;
+        return;
+    }
     KillDynamicPanelSequence();
     _dynamicPanelSequence = Tween::Sequence(*this)
                                 .Append(Fade(0))

@@ -207,6 +207,16 @@ void LettoraUIManager::CancelPendingPresetSave() {
     if (was) Q_EMIT presetSaveChanged();
 }
 
+bool LettoraUIManager::IsPointerOverPendingPreset(Object* paletteEntry) const {
+    if (!_presetSavePending || !paletteEntry) return false;
+    const auto* button = paletteEntry->Get<Button>();
+    const auto* label = paletteEntry->Get<Label>();
+    if (!button || !button->IsUsable() || !label) return false;
+    return std::ranges::any_of(_presetSlotLabels, [&](const PresetSlotLabel& slot) {
+        return slot.Type == _pendingPresetType && slot.Label.Get() == label;
+    });
+}
+
 void LettoraUIManager::UpdatePresetSlotHighlights() {
     StopPresetSaveFlash();
     for (const auto& slot : _presetSlotLabels) {

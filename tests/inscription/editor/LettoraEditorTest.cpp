@@ -222,9 +222,20 @@ TEST_F(Editor, SelectsTheFieldThatThePointerWentDownOnAndATapBesideDeselects) {
     Field(1).Owner().Get<LettoraSelectableField>()->pointerDown();
     StepFrame();
     EXPECT_EQ(Controller()._lettoraMode, LettoraUIManager::LettoraMode::TextEdit);
-    Controller().tapOutside();
+    // A press on the panel or on a line keeps the selection; one beside both lets it go, and the panel fades out.
+    Controller().pointerPressed(true, false);
+    Controller().pointerPressed(false, true);
+    EXPECT_EQ(Controller().ActiveField(), &Field(1).Owner());
+    Advance(0.5f);
+    Controller().pointerPressed(false, false);
     StepFrame();
     EXPECT_EQ(Controller().ActiveField(), nullptr);
+    ASSERT_TRUE(Controller().dynamicPanel->IsActiveSelf()) << "it fades first";
+    Advance(0.15f);
+    const float alpha = Controller().Owner().Get<LettoraEditPanel>()->dynamicPanelGroup->Alpha();
+    EXPECT_GT(alpha, 0.05f);
+    EXPECT_LT(alpha, 0.95f);
+    Advance(0.2f);
     EXPECT_FALSE(Controller().dynamicPanel->IsActiveSelf());
 }
 

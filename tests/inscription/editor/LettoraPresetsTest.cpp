@@ -188,6 +188,22 @@ TEST_F(Presets, TheSaveButtonTwiceAnotherSelectionTypingOrTheFontsLeaveNothingPe
     EXPECT_EQ(Controller().Mode(), 0) << "saving brings the slots into view";
 }
 
+TEST_F(Presets, APressBesideTheLineKeepsThePendingSaveOnlyOnASlotOfItsKind) {
+    Open();
+    LettoraFieldData& typed = Selected(DragIn("Name"));
+    typed.input->SetText("Anna");
+    for (const char* pressed : {"Dates", "My dates 1", "My name 2"}) {
+        Selected(typed);
+        SavePreset().click();
+        ASSERT_TRUE(Controller().PresetSavePending());
+        Controller().pointerPressed(false, false, &Entry(pressed));
+        EXPECT_EQ(Controller().ActiveField(), nullptr) << pressed;
+        EXPECT_EQ(Controller().PresetSavePending(), QString(pressed) == "My name 2") << pressed;
+    }
+    Entry("My name 2").Get<Button>()->click();
+    EXPECT_EQ(Preferences::GetString(kPrefix + "Name.1"), "Anna");
+}
+
 TEST_F(Presets, SlotsAreReadAgainOnTheNextVisitAndTheCatalogIsLeftAsItWas) {
     const auto& fields = content.selectedCompany->CurrentLettoraDescription()->LettoraFields;
     const auto before = fields;
