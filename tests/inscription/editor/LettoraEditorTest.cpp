@@ -239,6 +239,34 @@ TEST_F(Editor, SelectsTheFieldThatThePointerWentDownOnAndATapBesideDeselects) {
     EXPECT_FALSE(Controller().dynamicPanel->IsActiveSelf());
 }
 
+TEST_F(Editor, TheEditPanelGoesBelowTheLineElseAboveElseInTheMiddleAndNeverOverThePalette) {
+    Open();
+    DragIn("Name", At(1024));
+    Controller().SetActiveField(Field(0).Owner());
+    auto& panel = *Controller().Owner().Get<LettoraEditPanel>();
+    // The stone's square right of a palette 300 pixels wide; its middle line lies at y 350.
+    const QRectF stone(300, 50, 600, 600);
+    struct Case {
+        QSizeF panel;
+        bool above, middle;
+    };
+    for (const Case& c : {Case{{280, 250}, false, false}, Case{{280, 400}, false, true}}) {
+        panel.reportGeometry(stone, {1000, 700}, c.panel);
+        EXPECT_GE(panel.Position().x(), stone.left()) << c.panel.height() << ": over the palette";
+        EXPECT_EQ(panel.ShowsAbove(), c.above) << c.panel.height();
+        if (c.middle) {
+            EXPECT_EQ(panel.Position().y(), (700 - c.panel.height()) / 2);
+            EXPECT_TRUE(panel._centerLockedForSelection);
+        } else {
+            EXPECT_GT(panel.Position().y(), 350) << "below the line";
+        }
+    }
+    // Low on the stone, a panel that does not fit below goes above.
+    panel.reportGeometry({300, 250, 600, 600}, {1000, 700}, {280, 300});
+    EXPECT_TRUE(panel.ShowsAbove());
+    EXPECT_LT(panel.Position().y() + 300, 550);
+}
+
 TEST_F(Editor, DeletingADateLineTakesItsDateBoxesOutOfTheRegistry) {
     Open();
     DragIn("Dates", At(2000));
