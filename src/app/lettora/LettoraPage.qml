@@ -494,9 +494,12 @@ Item {
             const inList = entries.mapFromItem(page, mouse.x, mouse.y);
             const entry = palette.visible && list.contains(list.mapFromItem(page, mouse.x, mouse.y))
                     ? entries.childAt(inList.x, inList.y) : null;
-            page.editor.pointerPressed(editPanel.visible && editPanel.contains(inPanel),
-                                       lines.contains(onLines) && canvas.fieldAt(onLines) !== null,
-                                       entry ? entry.object : null);
+            const overPanel = editPanel.visible && editPanel.contains(inPanel);
+            const overField = lines.contains(onLines) && canvas.fieldAt(onLines) !== null;
+            // The line being typed in keeps what was typed before it is let go.
+            if (!overPanel && !overField)
+                typing.finish();
+            page.editor.pointerPressed(overPanel, overField, entry ? entry.object : null);
         }
     }
 

@@ -176,6 +176,9 @@ void LettoraUIManager::ClearActiveField() {
 
 void LettoraUIManager::pointerPressed(bool overPanel, bool overField, QObject* paletteEntry) {
     if (!activeField || !dynamicPanel || !dynamicPanel->IsActiveInHierarchy() || overPanel || overField) return;
+    // What is being typed is the line's before the line is let go.
+    if (LettoraFieldData* field = ActiveFieldData(); field && field->input && field->input->IsEditing())
+        field->input->endEdit();
     if (_presetSavePending && !IsPointerOverPendingPreset(qobject_cast<Object*>(paletteEntry)))
         CancelPendingPresetSave();
     ClearActiveField();

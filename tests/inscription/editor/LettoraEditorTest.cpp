@@ -222,6 +222,17 @@ TEST_F(Editor, SelectsTheFieldThatThePointerWentDownOnAndATapBesideDeselects) {
     Field(1).Owner().Get<LettoraSelectableField>()->pointerDown();
     StepFrame();
     EXPECT_EQ(Controller()._lettoraMode, LettoraUIManager::LettoraMode::TextEdit);
+    // A press beside the line that is being typed in keeps what was typed.
+    Field(1).EnableKeyboard();
+    Field(1).input->beginEdit();
+    Field(1).input->type("Typed");
+    Controller().pointerPressed(false, false);
+    EXPECT_FALSE(Field(1).input->IsEditing());
+    EXPECT_EQ(Field(1).rawText, "Typed");
+    Field(1).Owner().Get<LettoraSelectableField>()->pointerDown();
+    StepFrame();
+    ASSERT_EQ(Controller().ActiveField(), &Field(1).Owner());
+
     // A press on the panel or on a line keeps the selection; one beside both lets it go, and the panel fades out.
     Controller().pointerPressed(true, false);
     Controller().pointerPressed(false, true);
