@@ -1,3 +1,4 @@
+#include "platform/assets/Texture.h"
 #include "platform/render/Ground.h"
 #include "platform/render/OffscreenView.h"
 #include "platform/render/Renderer.h"
@@ -75,8 +76,13 @@ TEST_F(Picture, TheGridDrawsItsLinesAndLeavesItsHolesClear) {
     grid->shader = "Grid";
     grid->Set("_Color", Color{0.8f, 0.05f, 0.05f, 1});
     grid->Set("_GridCell", Vec4(0.1f, 5, 0.01f, 0));
-    grid->Set("_Hole0", Vec4(0, 0, 0.15f, 0.15f));
-    grid->Set("_HoleTurn0", Vec4(1, 0, 0.8f, 0.8f));
+    // The middle 0.3 m of the metre square is kept clear.
+    QImage holes(20, 20, QImage::Format_RGBA8888);
+    holes.fill(Qt::white);
+    for (int y = 7; y < 13; ++y) {
+        for (int x = 7; x < 13; ++x) holes.setPixelColor(x, y, Qt::black);
+    }
+    grid->Set("_Holes", Texture::FromImage(holes, {.mipmaps = false, .repeat = false, .linear = true}));
     Object& sheet = Root().AddChild("grid");
     sheet.SetLocalPosition({0, 1, 0});
     auto& renderer = sheet.Add<Renderer>();
