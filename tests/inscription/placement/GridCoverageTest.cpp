@@ -1,3 +1,4 @@
+#include "app/configurator/GridRuler.h"
 #include "builder/Builder.h"
 #include "builder/LettoraPin.h"
 #include "configurator/Hints_Manager.h"
@@ -94,6 +95,53 @@ TEST_F(GridCoverage, KeepsClearOfEveryShownPlaneOfAMemorialWithEightPlaces) {
         for (int x = 0; x < picture.width(); x += 4) drawn += picture.pixelColor(x, y).greenF() > 0.5f;
     }
     EXPECT_GT(drawn, 200) << "the grid is drawn beside the planes";
+}
+
+TEST_F(GridCoverage, OnTheBookCoversBothPagesFromTheStonesUpperLeftCornerAndStaysOnTheStone) {
+    ShowGridOn(kSingleGrave, "VLME_Fatra");
+    journey.Shot("book");
+    Object& memorial = *Builder::Instance->_memorial;
+    const Bounds stone = FindTaggedBox(memorial, "MemorialSize")->WorldBounds();
+    // The stone's upper left corner as the customer faces it lies at its largest x.
+    const Hints_Manager& hints =
+        *Runtime::Get().ActiveScene().Root().GetInChildren<Hints_Manager>(Search::IncludeInactive);
+    const Vec3 corner = grid->TransformPoint({hints.MemorialWidth() / 2, hints.MemorialHeight(), 0});
+    EXPECT_NEAR(corner.x, stone.Max().x, 0.02f) << "the ruler counts from the stone's left edge";
+    EXPECT_NEAR(corner.y, stone.Max().y, 0.02f) << "the ruler counts from the stone's top";
+    EXPECT_NEAR(corner.z, stone.center.z, stone.extents.z + 0.03f) << "the ruler stands on the stone's face";
+    const QPoint seen = journey.OnScreen(corner);
+    std::optional<QPointF> ruled;
+    for (const QVariant& mark : grid->Get<GridRuler>()->Marks()) {
+        const QVariantMap entry = mark.toMap();
+        if (entry["edge"] == "corner") ruled = QPointF(entry["x"].toDouble(), entry["y"].toDouble());
+    }
+    ASSERT_TRUE(ruled);
+    EXPECT_NEAR(ruled->x(), seen.x(), 2);
+    EXPECT_NEAR(ruled->y(), seen.y(), 2);
+
+    const QImage picture = GridAlone();
+    ASSERT_FALSE(picture.isNull());
+    int places = 0;
+    for (const Ref<LettoraPin>& pin : LettoraPlacementManager::Instance->Pins()) {
+        if (!pin || !pin->Owner().IsActiveInHierarchy() || !pin->movementBounds) continue;
+        bool onBook = false;
+        for (const Object* up = &pin->Owner(); up && !onBook; up = up->Parent()) onBook = up == &memorial;
+        if (!onBook) continue;
+        // Each page, to a centimetre of its lettering area's corners.
+        const BoxCollider& page = *pin->movementBounds;
+        const Object& area = page.Owner();
+        for (const Vec2& corner : {Vec2{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, 0}}) {
+            const Vec3 local = page.center + Vec3(corner * (Vec2(page.size) * 0.5f - Vec2(0.01f)), 0);
+            EXPECT_TRUE(Drawn(picture, area.TransformPoint(local)))
+                << pin->pinId.toStdString() << " " << corner.x << ", " << corner.y;
+        }
+        ++places;
+    }
+    EXPECT_GE(places, 4);
+    const Vec3 low = stone.Min(), high = stone.Max(), middle = stone.center;
+    EXPECT_FALSE(Drawn(picture, {middle.x, low.y - 0.03f, high.z})) << "the plinth below the book";
+    EXPECT_FALSE(Drawn(picture, {low.x - 0.03f, middle.y, high.z})) << "beside the book's right edge";
+    EXPECT_FALSE(Drawn(picture, {high.x + 0.03f, middle.y, high.z})) << "beside the book's left edge";
 }
 
 }  // namespace

@@ -169,6 +169,21 @@ void AddGridOverride(Node& model, const LetteringArea& area, const std::vector<s
         .With("LettoraGridOverride", {{"spaceCollider", "LettoraGrid"}});
 }
 
+void AddGridOverride(Node& model, const LetteringArea& area, vec2 front, const std::vector<std::string>& surfaces) {
+    constexpr float kOffset = 0.002f;
+    const Hit face = FaceAt(model, area, front, surfaces);
+    const vec3 normal = normalize(face.normal);
+    const glm::quat facing = Facing(normal, false);
+    // The middle of the area's lower edge, on the plane through the face's frontmost point.
+    vec3 foot((area.min.x + area.max.x) / 2, area.min.y, 0);
+    foot.z = face.point.z - (normal.x * (foot.x - face.point.x) + normal.y * (foot.y - face.point.y)) / normal.z;
+    const vec3 up = facing * kAxisY;
+    const vec2 size(area.max.x - area.min.x, (area.max.y - area.min.y) / std::max(up.y, 0.1f));
+    model.Add({.name = "LettoraGrid", .position = foot + normal * kOffset, .rotation = facing})
+        .With("BoxCollider", {{"center", {0, size.y / 2, 0}}, {"size", {size.x, size.y, 0.002}}})
+        .With("LettoraGridOverride", {{"spaceCollider", "LettoraGrid"}});
+}
+
 Node PhotoFrameModel(const std::string& name, vec2 size, bool oval, bool arched, bool metal) {
     constexpr float kRim = 0.008f, kDepth = 0.006f;
     const auto shape = [&](vec2 half) {
