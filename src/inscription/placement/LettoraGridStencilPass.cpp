@@ -24,8 +24,9 @@ constexpr int kCoverageSide = 96;
 }  // namespace
 
 TexturePtr LettoraGridStencilPass::Coverage(const Object& grid, Vec2 area, LayerMask surfaces) {
-    // A ray back through each texel, from a few centimetres in front of the grid, finds the stone behind it.
-    constexpr float kFront = 0.05f, kReach = 0.1f;
+    // A ray back through each texel, from a few centimetres in front of the grid, finds the stone behind it. The grid
+    // stands where the face stands furthest out, so a curved or leaning face lies up to several centimetres behind it.
+    constexpr float kFront = 0.05f, kReach = 0.25f;
     QImage image(kCoverageSide, kCoverageSide, QImage::Format_RGBA8888);
     const Vec3 back = Normalized(-grid.Forward());
     for (int row = 0; row < kCoverageSide; ++row) {

@@ -14,7 +14,7 @@ namespace velmora {
 namespace {
 
 /// The measuring grid as the 3D view draws it over a memorial of the sample catalog, in the engraving mode.
-class GridCoverage : public testing::Test {
+class GridCoverage : public testing::TestWithParam<QSize> {
 protected:
     /// Shows the memorial of this label on a grave of this kind, enters the engraving mode and shows the grid.
     void ShowGridOn(int kind, const QString& label) {
@@ -40,7 +40,7 @@ protected:
         Renderer& renderer = *grid->Get<Renderer>();
         auto solid = std::make_shared<Material>(*renderer.SharedMaterial());
         solid->Set("_Color", Color{0, 1, 0, 1});
-        solid->Set("_GridCell", Vec4(0.004f, 1, 0.004f, 0));
+        solid->Set("_GridCell", Vec4(0.02f, 1, 0.02f, 0));
         renderer.SetSharedMaterial(solid);
         const Layer alone = Layer::Define("GridAlone");
         grid->layer = alone;
@@ -66,29 +66,49 @@ protected:
         return colour.alpha() > 100 && colour.greenF() > 0.5f;
     }
 
-    Journey journey{"grid_coverage", kTablet};
+    /// Each test's pictures under their own prefix, the memorial's.
+    Journey journey{"grid_coverage", GetParam(),
+                    QString(testing::UnitTest::GetInstance()->current_test_info()->name()).startsWith("OnTheBook")
+                        ? "book"
+                        : "eight-places"};
     Object* grid = nullptr;
     const Object* view = nullptr;
     QSize size;
     OffscreenView offscreen;
 };
 
-TEST_F(GridCoverage, KeepsClearOfEveryShownPlaneOfAMemorialWithEightPlaces) {
+TEST_P(GridCoverage, KeepsClearOfEveryShownPlaneOfAMemorialWithEightPlaces) {
     ShowGridOn(kDoubleGrave, "VLME_Pilatus");
     std::vector<LettoraPin*> pins;
     for (const Ref<LettoraPin>& pin : LettoraPlacementManager::Instance->Pins()) {
         if (pin && pin->Owner().IsActiveInHierarchy() && pin->universalPlanePrefab) pins.push_back(pin);
     }
     ASSERT_GE(pins.size(), 8u);
-    for (LettoraPin* pin : pins) pin->universalPlanePrefab->SetActive(true);
+    // Each place shows content of a name's size, 12 x 5 cm.
+    for (LettoraPin* pin : pins) {
+        Object& plane = *pin->universalPlanePrefab;
+        plane.SetActive(true);
+        BoxCollider& content = *plane.Get<BoxCollider>();
+        const Vec3 scale = glm::max(glm::abs(plane.LossyScale()), Vec3(1e-6f));
+        content.size = {0.12f / scale.x, 0.05f / scale.y, content.size.z};
+    }
     journey.Wait(0.2f);
-    journey.Shot("eight-places");
+    journey.Shot("grid");
     const QImage picture = GridAlone();
     ASSERT_FALSE(picture.isNull());
+    const Object& memorial = *Builder::Instance->_memorial;
     for (LettoraPin* pin : pins) {
         const Object& plane = *pin->universalPlanePrefab;
         const BoxCollider& content = *plane.Get<BoxCollider>();
         EXPECT_FALSE(Drawn(picture, plane.TransformPoint(content.center))) << pin->pinId.toStdString();
+        bool onMemorial = false;
+        for (const Object* up = &plane; up && !onMemorial; up = up->Parent()) onMemorial = up == &memorial;
+        if (!onMemorial) continue;
+        // Beyond the soft border of 2 cm, the grid is drawn again on both sides.
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 edge = plane.TransformPoint(content.center + Vec3(side * content.size.x / 2, 0, 0));
+            EXPECT_TRUE(Drawn(picture, edge + plane.Right() * (side * 0.035f))) << pin->pinId.toStdString() << side;
+        }
     }
     int drawn = 0;
     for (int y = 0; y < picture.height(); y += 4) {
@@ -97,9 +117,9 @@ TEST_F(GridCoverage, KeepsClearOfEveryShownPlaneOfAMemorialWithEightPlaces) {
     EXPECT_GT(drawn, 200) << "the grid is drawn beside the planes";
 }
 
-TEST_F(GridCoverage, OnTheBookCoversBothPagesFromTheStonesUpperLeftCornerAndStaysOnTheStone) {
+TEST_P(GridCoverage, OnTheBookCoversBothPagesFromTheStonesUpperLeftCornerAndStaysOnTheStone) {
     ShowGridOn(kSingleGrave, "VLME_Fatra");
-    journey.Shot("book");
+    journey.Shot("grid");
     Object& memorial = *Builder::Instance->_memorial;
     const Bounds stone = FindTaggedBox(memorial, "MemorialSize")->WorldBounds();
     // The stone's upper left corner as the customer faces it lies at its largest x.
@@ -143,6 +163,10 @@ TEST_F(GridCoverage, OnTheBookCoversBothPagesFromTheStonesUpperLeftCornerAndStay
     EXPECT_FALSE(Drawn(picture, {low.x - 0.03f, middle.y, high.z})) << "beside the book's right edge";
     EXPECT_FALSE(Drawn(picture, {high.x + 0.03f, middle.y, high.z})) << "beside the book's left edge";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GridCoverage, testing::Values(kTablet, kPhone), [](const auto& info) {
+    return info.param == kPhone ? std::string("Phone") : std::string("Tablet");
+});
 
 }  // namespace
 }  // namespace velmora
