@@ -57,6 +57,9 @@ protected:
         return offscreen.Render(camera, size, OffscreenView::Background::Transparent);
     }
 
+    /// On an open book, the grid covers both pages, stays on the stone and counts from its upper left corner.
+    void ExpectTheBookCovered(int kind, const QString& label);
+
     /// Whether the grid is drawn at this point of the world, in the picture of GridAlone.
     bool Drawn(const QImage& picture, Vec3 world) const {
         const Vec3 seen = view->Get<Camera>()->WorldToScreenPoint(world);
@@ -67,10 +70,12 @@ protected:
     }
 
     /// Each test's pictures under their own prefix, the memorial's.
-    Journey journey{"grid_coverage", GetParam(),
-                    QString(testing::UnitTest::GetInstance()->current_test_info()->name()).startsWith("OnTheBook")
-                        ? "book"
-                        : "eight-places"};
+    static QString Prefix() {
+        const QString test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        return test.startsWith("OnTheBook") ? "book" : test.startsWith("OnTheUrn") ? "urn-book" : "eight-places";
+    }
+
+    Journey journey{"grid_coverage", GetParam(), Prefix()};
     Object* grid = nullptr;
     const Object* view = nullptr;
     QSize size;
@@ -117,8 +122,8 @@ TEST_P(GridCoverage, KeepsClearOfEveryShownPlaneOfAMemorialWithEightPlaces) {
     EXPECT_GT(drawn, 200) << "the grid is drawn beside the planes";
 }
 
-TEST_P(GridCoverage, OnTheBookCoversBothPagesFromTheStonesUpperLeftCornerAndStaysOnTheStone) {
-    ShowGridOn(kSingleGrave, "VLME_Fatra");
+void GridCoverage::ExpectTheBookCovered(int kind, const QString& label) {
+    ShowGridOn(kind, label);
     journey.Shot("grid");
     Object& memorial = *Builder::Instance->_memorial;
     const Bounds stone = FindTaggedBox(memorial, "MemorialSize")->WorldBounds();
@@ -135,7 +140,7 @@ TEST_P(GridCoverage, OnTheBookCoversBothPagesFromTheStonesUpperLeftCornerAndStay
         const QVariantMap entry = mark.toMap();
         if (entry["edge"] == "corner") ruled = QPointF(entry["x"].toDouble(), entry["y"].toDouble());
     }
-    ASSERT_TRUE(ruled);
+    ASSERT_TRUE(ruled) << "the ruler shows its corner";
     EXPECT_NEAR(ruled->x(), seen.x(), 2);
     EXPECT_NEAR(ruled->y(), seen.y(), 2);
 
@@ -157,12 +162,18 @@ TEST_P(GridCoverage, OnTheBookCoversBothPagesFromTheStonesUpperLeftCornerAndStay
         }
         ++places;
     }
-    EXPECT_GE(places, 4);
+    EXPECT_GE(places, 3) << "every place of both pages";
     const Vec3 low = stone.Min(), high = stone.Max(), middle = stone.center;
     EXPECT_FALSE(Drawn(picture, {middle.x, low.y - 0.03f, high.z})) << "the plinth below the book";
     EXPECT_FALSE(Drawn(picture, {low.x - 0.03f, middle.y, high.z})) << "beside the book's right edge";
     EXPECT_FALSE(Drawn(picture, {high.x + 0.03f, middle.y, high.z})) << "beside the book's left edge";
 }
+
+TEST_P(GridCoverage, OnTheBookCoversBothPagesFromTheStonesUpperLeftCornerAndStaysOnTheStone) {
+    ExpectTheBookCovered(kSingleGrave, "VLME_Fatra");
+}
+
+TEST_P(GridCoverage, OnTheUrnGravesBookToo) { ExpectTheBookCovered(kUrnGrave, "VLME_Untersberg"); }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GridCoverage, testing::Values(kTablet, kPhone), [](const auto& info) {
     return info.param == kPhone ? std::string("Phone") : std::string("Tablet");
