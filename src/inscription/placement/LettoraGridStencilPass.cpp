@@ -53,7 +53,9 @@ TexturePtr LettoraGridStencilPass::Holes(Vec4 area, const std::vector<GridHole>&
         return std::clamp(static_cast<int>(std::ceil(std::max(length, 0.0f) / kTexel)), 8, kMost);
     };
     const int width = texels(area.z), height = texels(area.w);
-    std::vector<float> keep(static_cast<size_t>(width) * height, 1.0f);
+    // Grey, so that the order of the channels does not matter.
+    QImage image(width, height, QImage::Format_RGBA8888);
+    image.fill(Qt::white);
     const float stepX = area.z / width, stepY = area.w / height;
     const auto fade = [](float from, float value) {
         if (from >= 1) return value < 1 ? 0.0f : 1.0f;
@@ -74,20 +76,16 @@ TexturePtr LettoraGridStencilPass::Holes(Vec4 area, const std::vector<GridHole>&
             std::min(height - 1, static_cast<int>(std::ceil((area.y + area.w - centre.y + reach.y) / stepY)));
         for (int row = firstRow; row <= lastRow; ++row) {
             const float y = area.y + area.w - (row + 0.5f) * stepY - centre.y;
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
             for (int column = firstColumn; column <= lastColumn; ++column) {
                 const float x = area.x + (column + 0.5f) * stepX - centre.x;
                 const Vec2 q(std::abs(c * x + s * y) / half.x, std::abs(-s * x + c * y) / half.y);
-                keep[static_cast<size_t>(row) * width + column] *=
-                    std::max(fade(hole.turn.z, q.x), fade(hole.turn.w, q.y));
+                const float kept = std::max(fade(hole.turn.z, q.x), fade(hole.turn.w, q.y));
+                if (kept >= 1) continue;
+                // Where holes overlap, what each of them keeps multiplies.
+                const int value = static_cast<int>(std::lround(static_cast<float>(qRed(line[column])) * kept));
+                line[column] = qRgba(value, value, value, 255);
             }
-        }
-    }
-    QImage image(width, height, QImage::Format_RGBA8888);
-    for (int row = 0; row < height; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (int column = 0; column < width; ++column) {
-            const int value = static_cast<int>(std::lround(keep[static_cast<size_t>(row) * width + column] * 255));
-            line[column] = qRgba(value, value, value, 255);
         }
     }
     return Texture::FromImage(std::move(image), {.mipmaps = false, .repeat = false, .linear = true});
