@@ -215,5 +215,13 @@
         <source>Inscription line</source>
         <translation>Řádek nápisu</translation>
     </message>
+    <message>
+        <source>Cannot be cut in this font: %1</source>
+        <translation>Toto písmo to nevyřízne: %1</translation>
+    </message>
+    <message>
+        <source>Does not belong here: %1</source>
+        <translation>Sem nepatří: %1</translation>
+    </message>
 </context>
 </TS>

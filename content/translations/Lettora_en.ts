@@ -215,5 +215,13 @@
         <source>Inscription line</source>
         <translation>Inscription line</translation>
     </message>
+    <message>
+        <source>Cannot be cut in this font: %1</source>
+        <translation>Cannot be cut in this font: %1</translation>
+    </message>
+    <message>
+        <source>Does not belong here: %1</source>
+        <translation>Does not belong here: %1</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,13 @@
         <source>Inscription line</source>
         <translation>Wiersz napisu</translation>
     </message>
+    <message>
+        <source>Cannot be cut in this font: %1</source>
+        <translation>Ta czcionka tego nie wyryje: %1</translation>
+    </message>
+    <message>
+        <source>Does not belong here: %1</source>
+        <translation>Tu nie pasuje: %1</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,13 @@
         <source>Inscription line</source>
         <translation>Riadok nápisu</translation>
     </message>
+    <message>
+        <source>Cannot be cut in this font: %1</source>
+        <translation>Toto písmo to nevyreže: %1</translation>
+    </message>
+    <message>
+        <source>Does not belong here: %1</source>
+        <translation>Sem nepatrí: %1</translation>
+    </message>
 </context>
 </TS>
