@@ -54,8 +54,11 @@ protected:
         camera.cullingMask = LayerMask{alone};
         size = journey.Window().size();
         view = &eye;
-        return offscreen.Render(camera, size, OffscreenView::Background::Transparent);
+        return GridAgain();
     }
+
+    /// The grid alone once more, as it stands now.
+    QImage GridAgain() { return offscreen.Render(*view->Get<Camera>(), size, OffscreenView::Background::Transparent); }
 
     /// On an open book, the grid covers both pages, stays on the stone and counts from its upper left corner.
     void ExpectTheBookCovered(int kind, const QString& label);
@@ -120,6 +123,24 @@ TEST_P(GridCoverage, KeepsClearOfEveryShownPlaneOfAMemorialWithEightPlaces) {
         for (int x = 0; x < picture.width(); x += 4) drawn += picture.pixelColor(x, y).greenF() > 0.5f;
     }
     EXPECT_GT(drawn, 200) << "the grid is drawn beside the planes";
+
+    // With the places on one side of the stone emptied, the grid comes back there, and only there.
+    std::vector<const LettoraPin*> emptied, kept;
+    for (LettoraPin* pin : pins) {
+        Object& plane = *pin->universalPlanePrefab;
+        const bool aside = memorial.InverseTransformPoint(plane.Position()).x < -0.05f;
+        if (aside) plane.SetActive(false);
+        (aside ? emptied : kept).push_back(pin);
+    }
+    ASSERT_GE(emptied.size(), 3u);
+    journey.Wait(0.2f);
+    const QImage oneSided = GridAgain();
+    const auto centreOf = [](const LettoraPin& pin) {
+        const Object& plane = *pin.universalPlanePrefab;
+        return plane.TransformPoint(plane.Get<BoxCollider>()->center);
+    };
+    for (const LettoraPin* pin : emptied) EXPECT_TRUE(Drawn(oneSided, centreOf(*pin))) << pin->pinId.toStdString();
+    for (const LettoraPin* pin : kept) EXPECT_FALSE(Drawn(oneSided, centreOf(*pin))) << pin->pinId.toStdString();
 }
 
 void GridCoverage::ExpectTheBookCovered(int kind, const QString& label) {
