@@ -75,7 +75,10 @@ protected:
     /// Each test's pictures under their own prefix, the memorial's.
     static QString Prefix() {
         const QString test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        return test.startsWith("OnTheBook") ? "book" : test.startsWith("OnTheUrn") ? "urn-book" : "eight-places";
+        return test.startsWith("OnTheBook")     ? "book"
+               : test.startsWith("OnTheUrn")    ? "urn-book"
+               : test.startsWith("OnAMemorial") ? "two-stones"
+                                                : "eight-places";
     }
 
     Journey journey{"grid_coverage", GetParam(), Prefix()};
@@ -195,6 +198,24 @@ TEST_P(GridCoverage, OnTheBookCoversBothPagesFromTheStonesUpperLeftCornerAndStay
 }
 
 TEST_P(GridCoverage, OnTheUrnGravesBookToo) { ExpectTheBookCovered(kUrnGrave, "VLME_Untersberg"); }
+
+TEST_P(GridCoverage, OnAMemorialOfTwoStonesOfUnequalHeightCoversTheStoneAndNotTheAirBeside) {
+    // The slim stone rises to 0.99 m on the customer's right, at x -0.22 (+x is on the left of one who faces the
+    // memorial); the broad one, on the left, ends below 0.8 m.
+    ShowGridOn(kSingleGrave, "VLME_Jura");
+    journey.Shot("grid");
+    const Object& memorial = *Builder::Instance->_memorial;
+    const QImage picture = GridAlone();
+    ASSERT_FALSE(picture.isNull());
+    const auto front = [&](float x, float y) {
+        const Vec3 top = memorial.TransformPoint({x, y, 0});
+        const BoxCollider& box = *FindTaggedBox(const_cast<Object&>(memorial), "MemorialSize");
+        return Vec3(top.x, top.y, box.WorldBounds().Max().z);
+    };
+    EXPECT_TRUE(Drawn(picture, front(-0.25f, 0.9f))) << "the slim stone's top";
+    EXPECT_FALSE(Drawn(picture, front(0.25f, 0.9f))) << "the air above the broad stone";
+    EXPECT_TRUE(Drawn(picture, front(0.2f, 0.5f))) << "the broad stone";
+}
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GridCoverage, testing::Values(kTablet, kPhone), [](const auto& info) {
     return info.param == kPhone ? std::string("Phone") : std::string("Tablet");
