@@ -69,14 +69,19 @@ public:
         return drawn;
     }
 
+    int LargestTexture() {
+        MakeCurrent();
+        GLint longest = 0;
+        context_.functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longest);
+        return longest;
+    }
+
 private:
     void MakeCurrent() { Require(context_.makeCurrent(&surface_), "the OpenGL context is lost."); }
 
     void Resize(QSize size) {
         if (target_ && target_->size() == size) return;
-        GLint longest = 0;
-        context_.functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longest);
-        Require(std::max(size.width(), size.height()) <= longest, "it is too large.");
+        Require(std::max(size.width(), size.height()) <= LargestTexture(), "it is too large.");
         auto target = std::make_unique<QOpenGLFramebufferObject>(size);
         Require(target->isValid(), "there is no graphics memory for it.");
         target_ = std::move(target);
@@ -117,6 +122,16 @@ std::vector<DrawnModel> OffscreenView::Drawn(const Camera& camera) {
         drawn = studio_->Drawn(camera);
     });
     return drawn;
+}
+
+int OffscreenView::LargestTexture() {
+    int longest = 0;
+    Log::Guarded([&] {
+        Require(qobject_cast<QGuiApplication*>(QCoreApplication::instance()), "there is no display.");
+        if (!studio_) studio_ = std::make_unique<Studio>();
+        longest = studio_->LargestTexture();
+    });
+    return longest;
 }
 
 }  // namespace velmora

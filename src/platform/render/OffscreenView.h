@@ -23,6 +23,8 @@ public:
     QImage Render(const Camera& camera, QSize size, Background background = Background::Backdrop);
     /// What its mirror of the scene hands Qt for the camera, without drawing it; empty when it cannot start.
     std::vector<DrawnModel> Drawn(const Camera& camera);
+    /// The longest side of a picture that this device's graphics can take; 0 where there is no display.
+    int LargestTexture();
 
 private:
     class Studio;
