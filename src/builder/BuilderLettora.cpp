@@ -71,6 +71,11 @@ void Builder::RebuildSinglePin(LettoraPin* pin, bool global) {
     material->Set(LettoraShaderProps::NormalID, block->FinalNormal);
     renderer->SetSharedMaterial(std::move(material));
     ApplyPlacement(*pin);
+    // A frame stands on the stone from the pose it was given, as it does when a scene starts with it; one whose
+    // projector has not started yet is stood there once it does.
+    SurfaceProjector* projector = pin->surfaceProjector;
+    if (pin->ContentType == LettoraPin::PinContentType::PhotoFrame && projector && projector->HasStarted())
+        projector->SnapToSurface();
 }
 
 void Builder::ColourAsChosen(LettoraPlacementData& placement) const {

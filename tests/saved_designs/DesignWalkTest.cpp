@@ -99,16 +99,16 @@ bool SamePose(const Mat4& a, const Mat4& b, float tolerance = 1e-4f) {
     return true;
 }
 
-// KNOWN, NOT YET MENDED: an inscription plane is bent onto the stone, and a photo frame stood on it, by its surface
-// projector, and the 3D view, the AR room and a reopened design do not always show the same bend: a plane lies flat
-// in one and bent in another (by up to 3 cm on the pages of the book memorial), and a frame stands 1 mm off. Until
-// that is mended, the planes of inscriptions are held to their place within that millimetre and to their mesh's
-// size, not to its bend; set this to false to see it again.
+// KNOWN, NOT YET MENDED: an inscription plane is bent onto the stone by its surface projector, and the 3D view, the AR
+// room and a reopened design do not always show the same bend: a plane lies flat in one and bent in another (by up to
+// 3 cm on the pages of the book memorial). Until that is mended, the planes of texts and ornaments are held to their
+// place within a millimetre and to their mesh's size, not to its bend; set this to false to see it again. Photo
+// frames, which are stood on the stone whole rather than bent, are held to a tenth of a millimetre like every part.
 constexpr bool kKnownProjectionDiffers = true;
 constexpr float kProjectionGap = 0.0011f;
 
 bool SameModel(const Model& a, const Model& b) {
-    const bool projected = kKnownProjectionDiffers && !a.pin.isEmpty();
+    const bool projected = kKnownProjectionDiffers && !a.pin.isEmpty() && !a.pin.startsWith(u"photoframe");
     const float slack = projected ? kProjectionGap : 1e-4f;
     if (a.facesViewer != b.facesViewer) return false;
     const Mat4 aPose = a.facesViewer ? glm::translate(Mat4(1), Vec3(a.pose[3])) : a.pose;
@@ -852,6 +852,34 @@ TEST_F(DesignWalk, AFrameShowsTheSizeTheMailNamesAcrossMemorialChanges) {
     EXPECT_TRUE(findings.empty()) << all;
 }
 
+// A frame placed on one grave, then other graves, one of which takes the frame's placement over: the 3D view stands it
+// on that grave's stone as the AR room does.
+TEST_F(DesignWalk, AFrameTakenOverByAnotherGraveStandsOnItsStone) {
+    ASSERT_TRUE(ShowGraveNamed("Loire"));
+    const int count = Count(Design().GraveList());
+    for (int first = 0; first < count; ++first) {
+        for (int between = 0; between < count; ++between) {
+            for (int last = 0; last < count; ++last) {
+                ShowGrave(first);
+                StepFrame();
+                const auto pins = PinsFor(Type::PhotoFrame);
+                if (pins.empty() || !EnterEngraving()) break;
+                ASSERT_TRUE(ChooseFrame(*pins.front(), 2));
+                SizeFrame(*pins.front(), 1);
+                LeaveEngraving();
+                ShowGrave(between);
+                ShowGrave(last);
+                Advance(0.5f);
+                note = "graves " + std::to_string(first) + ", " + std::to_string(between) + ", " + std::to_string(last);
+                HoldAgainstAR(Drawn());
+            }
+        }
+    }
+    std::string all;
+    for (const std::string& finding : findings) all += "\n" + finding;
+    EXPECT_TRUE(findings.empty()) << all;
+}
+
 TEST_F(DesignWalk, WhatTheViewDrawsIsWhatARTheReopenedDesignAndTheMailShow) {
     const int steps = FromEnvironment("VELMORA_WALK_STEPS", 400);
     const unsigned seed = FromEnvironment("VELMORA_WALK_SEED", 16);
@@ -864,6 +892,9 @@ TEST_F(DesignWalk, WhatTheViewDrawsIsWhatARTheReopenedDesignAndTheMailShow) {
     for (step = 1; step <= steps; ++step) {
         note = "nothing";
         Step();
+        // As the customer looks at it: once what came with the step has started and stood on the stone, which waits
+        // for the next physics step.
+        Advance(0.05f);
         const auto shown = Drawn();
         HoldAgainstMail(shown);
         if (step % every == 0 || step == steps) {
