@@ -534,7 +534,8 @@ protected:
         auto* ar = Runtime::Get().ActiveScene().Root().GetInChildren<ARManager>(Search::IncludeInactive);
         ASSERT_TRUE(ar && ar->_generatedObject);
         ar->_generatedObject->SetActive(true);
-        StepFrame();
+        // Once what started with it has stood on the stone, at the next physics step.
+        Advance(0.05f);
         const auto inRoom = Drawn();
         Add("AR", Differences(shown, inRoom, "the 3D view", "the AR room"));
         // Back, as its back button does; the 3D scene builds the design again from the same statics.
@@ -852,8 +853,8 @@ TEST_F(DesignWalk, AFrameShowsTheSizeTheMailNamesAcrossMemorialChanges) {
     EXPECT_TRUE(findings.empty()) << all;
 }
 
-// A frame placed on one grave, then other graves, one of which takes the frame's placement over: the 3D view stands it
-// on that grave's stone as the AR room does.
+// A frame placed on one grave, then other graves, one of which takes the frame's placement over, and the memorial
+// chosen again: the 3D view stands the frame on that grave's stone as the AR room and the reopened design do.
 TEST_F(DesignWalk, AFrameTakenOverByAnotherGraveStandsOnItsStone) {
     ASSERT_TRUE(ShowGraveNamed("Loire"));
     const int count = Count(Design().GraveList());
@@ -871,7 +872,15 @@ TEST_F(DesignWalk, AFrameTakenOverByAnotherGraveStandsOnItsStone) {
                 ShowGrave(last);
                 Advance(0.5f);
                 note = "graves " + std::to_string(first) + ", " + std::to_string(between) + ", " + std::to_string(last);
-                HoldAgainstAR(Drawn());
+                // And the memorial chosen again, which builds the inscriptions anew on the grave that stands.
+                Design().ChangeMemorial(Design().MemorialType2);
+                Advance(0.05f);
+                if ((first + between + last) % 2 == 0) {
+                    HoldAgainstAR(Drawn());
+                } else {
+                    HoldAgainstReopened(Drawn());
+                    ASSERT_TRUE(ShowGraveNamed("Loire"));
+                }
             }
         }
     }
