@@ -99,26 +99,21 @@ bool SamePose(const Mat4& a, const Mat4& b, float tolerance = 1e-4f) {
     return true;
 }
 
-// KNOWN, NOT YET MENDED: an inscription plane is bent onto the stone, and a photo frame stood on it, by its surface
-// projector, and the 3D view, the AR room and a reopened design do not always show the same bend: a plane lies flat
-// in one and bent in another (by up to 3 cm on the pages of the book memorial), and a frame stands 1 mm off. Until
-// that is mended, the planes of inscriptions are held to their place within that millimetre and to their mesh's
-// size, not to its bend; set this to false to see it again.
-constexpr bool kKnownProjectionDiffers = true;
-constexpr float kProjectionGap = 0.0011f;
-
 bool SameModel(const Model& a, const Model& b) {
-    const bool projected = kKnownProjectionDiffers && !a.pin.isEmpty();
-    const float slack = projected ? kProjectionGap : 1e-4f;
     if (a.facesViewer != b.facesViewer) return false;
     const Mat4 aPose = a.facesViewer ? glm::translate(Mat4(1), Vec3(a.pose[3])) : a.pose;
     const Mat4 bPose = b.facesViewer ? glm::translate(Mat4(1), Vec3(b.pose[3])) : b.pose;
-    // Across the plane, the bend aside.
-    const auto across = [projected](Vec3 v) { return projected ? Vec3(v.x, v.y, 0) : v; };
-    const bool sameMesh = a.mesh == b.mesh || (a.vertices == b.vertices && a.triangles == b.triangles &&
-                                               glm::distance(across(a.meshMin), across(b.meshMin)) < slack &&
-                                               glm::distance(across(a.meshMax), across(b.meshMax)) < slack);
-    if (!sameMesh || !SamePose(aPose, bPose, slack) || a.materials.size() != b.materials.size()) return false;
+    // A plane bent onto the stone is a copy of its mesh, and must be bent alike: every vertex where the other's is.
+    const auto sameBend = [&] {
+        const auto& x = a.mesh->Data().vertices;
+        const auto& y = b.mesh->Data().vertices;
+        for (size_t i = 0; i < x.size(); ++i) {
+            if (glm::distance(Vec3(a.pose * Vec4(x[i], 1)), Vec3(b.pose * Vec4(y[i], 1))) > 1e-4f) return false;
+        }
+        return true;
+    };
+    const bool sameMesh = a.mesh == b.mesh || (a.vertices == b.vertices && a.triangles == b.triangles && sameBend());
+    if (!sameMesh || !SamePose(aPose, bPose) || a.materials.size() != b.materials.size()) return false;
     for (size_t i = 0; i < a.materials.size(); ++i) {
         if (!SameLook(a.materials[i].get(), b.materials[i].get())) return false;
     }
@@ -523,11 +518,19 @@ protected:
             std::cerr << WriteJson(*document, true).toStdString() << "\n";
         const QString id = Store(*document, session->AccessToken());
         // The texts whose pictures are rendered again on the way; the walk compares their lines and placements.
-        std::map<QString, std::pair<QString, Model>> texts;
+        struct Text {
+            QString lines;
+            Model model;
+            /// What the editor measures again as it renders: the laid-out size and offset, in canvas units.
+            float width = 0, height = 0, offset = 0;
+        };
+        std::map<QString, Text> texts;
         for (const Model& model : shown) {
             if (model.pin.startsWith("lettora")) {
                 const auto block = Catalog().GetBlock(model.pin);
-                texts[model.pin] = {block ? SavedDesignText::Block(block->snapshots) : QString(), model};
+                texts[model.pin] = {block ? SavedDesignText::Block(block->snapshots) : QString(), model,
+                                    block ? block->totalFieldsWidth : 0, block ? block->totalFieldsHeight : 0,
+                                    block ? block->contentOffsetX : 0};
             }
         }
 
@@ -554,12 +557,12 @@ protected:
         LettoraCache::restoreSavedDesignLettora = false;
         for (const auto& [pinId, text] : texts) {
             if (const auto block = Catalog().GetBlock(pinId)) {
-                block->FinalAlbedo = text.second.materials.empty() || !text.second.materials.front()
-                                         ? nullptr
-                                         : text.second.materials.front()->Get<TexturePtr>("_MainTex");
-                block->FinalNormal = text.second.materials.empty() || !text.second.materials.front()
-                                         ? nullptr
-                                         : text.second.materials.front()->Get<TexturePtr>("_NormalTex");
+                const Material* look = text.model.materials.empty() ? nullptr : text.model.materials.front().get();
+                block->FinalAlbedo = look ? look->Get<TexturePtr>("_MainTex") : nullptr;
+                block->FinalNormal = look ? look->Get<TexturePtr>("_NormalTex") : nullptr;
+                block->totalFieldsWidth = text.width;
+                block->totalFieldsHeight = text.height;
+                block->contentOffsetX = text.offset;
             }
         }
         Advance(1);
@@ -567,7 +570,7 @@ protected:
         StepFrame();
         for (const auto& [pinId, text] : texts) {
             const auto block = Catalog().GetBlock(pinId);
-            if (!block || SavedDesignText::Block(block->snapshots) != text.first)
+            if (!block || SavedDesignText::Block(block->snapshots) != text.lines)
                 Add("reopened", "\n  the lines of " + pinId.toStdString() + " came back otherwise");
         }
         Add("reopened", Differences(shown, Drawn(), "the 3D view", "the reopened design"));
@@ -723,6 +726,40 @@ protected:
     std::string note;
     std::vector<std::string> findings;
 };
+
+TEST_F(DesignWalk, TheBookMemorialsPagesAreBentAlikeInTheViewTheRoomAndTheReopenedDesign) {
+    // The open book's pages lean back from the spine, so a plane bent by the size of its template rather than of what
+    // it shows, or not bent where it was first shown, lies centimetres off the page elsewhere.
+    Builder::GraveType = Builder::MemorialType = kSingleGrave;
+    EnterDesign(Company(), kSingleGrave);
+    Advance(0.5f);
+    const auto& memorials = Design().MemorialList();
+    const auto book = std::ranges::find_if(memorials, [](const auto& m) { return m && m->Label == "VLME_Fatra"; });
+    ASSERT_NE(book, memorials.end());
+    for (int grave = 0; grave < Count(Design().GraveList()) && !Fits(**book, *Builder::currentGraveDescription);
+         ++grave)
+        ShowGrave(grave);
+    ASSERT_TRUE(Fits(**book, *Builder::currentGraveDescription));
+    Design().ChangeMemorial(static_cast<int>(book - memorials.begin()));
+    StepFrame();
+    ASSERT_TRUE(Design()._memorial && Design()._memorial->name.contains("Fatra"));
+
+    for (LettoraPin* pin : PinsFor(Type::Ornament)) {
+        if (!pin->Owner().IsWithin(*Design()._memorial) || !EnterEngraving()) continue;
+        Engraving()->OnButtonLettoraOrnamentExternal(pin->pinId);
+        ClickListItem(0);
+        LeaveEngraving();
+    }
+    AText();
+    const auto shown = Drawn();
+    ASSERT_TRUE(
+        std::ranges::any_of(shown, [](const Model& m) { return m.path.contains("Fatra") && !m.pin.isEmpty(); }));
+    HoldAgainstAR(shown);
+    HoldAgainstReopened(Drawn());
+    std::string all;
+    for (const std::string& finding : findings) all += "\n" + finding;
+    EXPECT_TRUE(findings.empty()) << all;
+}
 
 TEST_F(DesignWalk, WhatTheViewDrawsIsWhatARTheReopenedDesignAndTheMailShow) {
     const int steps = FromEnvironment("VELMORA_WALK_STEPS", 400);
