@@ -761,6 +761,39 @@ TEST_F(DesignWalk, TheBookMemorialsPagesAreBentAlikeInTheViewTheRoomAndTheReopen
     EXPECT_TRUE(findings.empty()) << all;
 }
 
+TEST_F(DesignWalk, AnOrnamentOnAMemorialShownAgainStandsWhereTheRoomPutsIt) {
+    Builder::GraveType = Builder::MemorialType = kSingleGrave;
+    EnterDesign(Company(), kSingleGrave);
+    Advance(0.5f);
+    ASSERT_TRUE(Design()._memorial);
+    LettoraPin* pin = nullptr;
+    for (LettoraPin* candidate : PinsFor(Type::Ornament)) {
+        if (!pin && candidate->Owner().IsWithin(*Design()._memorial) && candidate->movementBounds) pin = candidate;
+    }
+    ASSERT_TRUE(pin && EnterEngraving());
+    Engraving()->OnButtonLettoraOrnamentExternal(pin->pinId);
+    ClickListItem(0);
+    LeaveEngraving();
+    Toggle* memorial = Screen().memorialToggle.Get();
+    ASSERT_TRUE(memorial && memorial->IsOn());
+    Switch(memorial, "memorial");
+
+    // While the memorial is hidden, its ornament takes a place from before, as from a taller memorial, outside the
+    // bounds of this one.
+    auto* placement = Builder::currentMemorialDescription->FindPlacement(pin->pinId, pin->useVariantPlacementData);
+    ASSERT_TRUE(placement);
+    placement->localPosition.y += 0.3f;
+    Design().RebuildLettora();
+    StepFrame();
+    Switch(memorial, "memorial");
+    ASSERT_TRUE(memorial->IsOn());
+
+    HoldAgainstAR(Drawn());
+    std::string all;
+    for (const std::string& finding : findings) all += "\n" + finding;
+    EXPECT_TRUE(findings.empty()) << all;
+}
+
 TEST_F(DesignWalk, WhatTheViewDrawsIsWhatARTheReopenedDesignAndTheMailShow) {
     const int steps = FromEnvironment("VELMORA_WALK_STEPS", 400);
     const unsigned seed = FromEnvironment("VELMORA_WALK_SEED", 16);
