@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include "ar/ARManager.h"
@@ -820,6 +821,72 @@ TEST_F(DesignWalk, WhatTheViewDrawsIsWhatARTheReopenedDesignAndTheMailShow) {
     std::string all;
     for (const std::string& finding : findings) all += "\n" + finding;
     EXPECT_TRUE(findings.empty()) << "seed " << seed << ", " << steps << " steps:" << all;
+}
+
+/// Side adds stand where the memorial shown puts them, whatever the order of the customer's steps: the memorial
+/// Kofel puts them on its own override pins, so on the grave Morava they stand there with it, and at their pins
+/// without it.
+TEST_F(DesignWalk, SideAddsStandWhereTheReopenedDesignAndTheARRoomStandThem) {
+    const auto kofel = [&] {
+        const auto& memorials = Design().MemorialList();
+        return static_cast<int>(std::ranges::find(memorials, "VLME_Kofel", [](const auto& m) { return m->Label; }) -
+                                memorials.begin());
+    };
+    const auto memorialToggle = [&] { return Screen().memorialToggle.Get(); };
+    const auto addsToggle = [&] { return Design()._addsManager->addsToggle.Get(); };
+    const auto toggle = [&](Toggle* which, bool on) {
+        if (which->IsOn() != on) Switch(which, "toggle");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> steps;
+    };
+    const std::vector<Case> cases{
+        {"the memorial changed while it is switched off",
+         [&] {
+             toggle(memorialToggle(), false);
+             Design().ChangeMemorial(kofel());
+             StepFrame();
+         }},
+        {"the memorial switched off while the adds are hidden, then the adds shown",
+         [&] {
+             Design().ChangeMemorial(kofel());
+             StepFrame();
+             toggle(addsToggle(), false);
+             toggle(memorialToggle(), false);
+             toggle(addsToggle(), true);
+         }},
+        {"the memorial switched on again while the adds are hidden, then the adds shown",
+         [&] {
+             Design().ChangeMemorial(kofel());
+             StepFrame();
+             toggle(memorialToggle(), false);
+             toggle(addsToggle(), false);
+             toggle(memorialToggle(), true);
+             toggle(addsToggle(), true);
+         }},
+    };
+    for (const Case& each : cases) {
+        for (const bool reopen : {true, false}) {
+            SCOPED_TRACE(each.what);
+            EnterDesign(Company(), kUrnGrave);
+            Advance(0.5f);
+            ShowGrave(3);
+            ASSERT_EQ(Builder::currentGraveDescription->Label, "VLUG_Morava");
+            toggle(addsToggle(), true);
+            Design().ChangeAdd(AddSlot::Left, 3);
+            Design().ChangeAdd(AddSlot::Right, 4);
+            StepFrame();
+            each.steps();
+            ASSERT_TRUE(AddOn(AddSlot::Left) && AddOn(AddSlot::Left)->IsActiveInHierarchy());
+            note = each.what;
+            const auto shown = Drawn();
+            reopen ? HoldAgainstReopened(shown) : HoldAgainstAR(shown);
+        }
+    }
+    std::string all;
+    for (const std::string& finding : findings) all += "\n" + finding;
+    EXPECT_TRUE(findings.empty()) << all;
 }
 
 }  // namespace
