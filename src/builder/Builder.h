@@ -181,6 +181,8 @@ public:
     void RebuildSinglePin(LettoraPin* pin, bool global);
     /// Puts the pin's plane where its placement on the grave or the memorial says, and colours it.
     void ApplyPlacement(LettoraPin& pin);
+    /// Sizes the plane's content area to its block and bends the plane onto the stone where it now stands.
+    void FitAndBend(LettoraPin& pin);
     /// A placement takes the engraving colour chosen for its pin.
     void ColourAsChosen(LettoraPlacementData& placement) const;
     /// A new placement of a photo frame takes the size step chosen for its slot.

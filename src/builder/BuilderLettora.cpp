@@ -1,4 +1,5 @@
 #include "builder/Builder.h"
+#include "builder/ContentArea.h"
 #include "inscription/state/LettoraCache.h"
 #include "inscription/state/LettoraIds.h"
 #include "inscription/state/LettoraShaderProps.h"
@@ -128,6 +129,7 @@ void Builder::ApplyPlacement(LettoraPin& pin) {
     plane->SetLocalPosition(data.localPosition);
     plane->SetLocalEulerAngles(data.localRotation);
     plane->SetLocalScale(data.localScale);
+    FitAndBend(pin);
 
     if (pin.ContentType != LettoraPin::PinContentType::PhotoFrame) {
         Renderer* renderer = PlaneRenderer(pin);
@@ -157,6 +159,19 @@ void Builder::ApplyPlacement(LettoraPin& pin) {
     }
     if (lettora->AddMaterials.empty()) return Log::Info("No Photo Frame Material to change!!!");
     ChangeMemorialAddMaterial(LettoraCache::memorialAddMaterialType);
+}
+
+void Builder::FitAndBend(LettoraPin& pin) {
+    // How a plane is bent depends on where it stands and on what it shows, so it is bent again for both here, where
+    // the 3D scene, the AR room and a reopened design all set them; else each shows the bend of its own history.
+    const auto& lettora = _selectedCompany->CurrentLettoraDescription();
+    const auto block = lettora ? lettora->GetBlock(pin.pinId) : nullptr;
+    BoxCollider* collider = pin.UniversalPlaneCollider();
+    const Renderer* renderer = PlaneRenderer(pin);
+    if (block && collider && renderer && renderer->mesh && pin.ContentType != LettoraPin::PinContentType::PhotoFrame)
+        FitColliderToLayout(*collider, renderer->mesh->LocalBounds(), *block);
+    // One that has not started is bent once it does, where it then stands.
+    if (pin.surfaceProjector && pin.surfaceProjector->HasStarted()) pin.surfaceProjector->SnapToSurface();
 }
 
 void Builder::ChangeMemorialAddMaterial(int index) {

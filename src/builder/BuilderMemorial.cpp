@@ -201,6 +201,13 @@ void Builder::SwitchMemorial(bool on) {
     const auto& lettora = _selectedCompany ? _selectedCompany->CurrentLettoraDescription() : nullptr;
     if (on && lettora && !lettora->AddMaterials.empty())
         ChangeMemorialAddMaterial(LettoraCache::memorialAddMaterialType);
+    // The engraving mode clamps and saves only the pins that are shown, so content on a hidden memorial keeps a place
+    // taken over from another memorial or grave; shown again, it is held to its bounds and saved, and the AR room and
+    // a reopened design put it where the view does.
+    if (LettoraPinHost* host = on ? LettoraPinHost::Current : nullptr) {
+        host->ClampAllScales();
+        host->SaveAllPlacementData();
+    }
 }
 
 void Builder::UpdateBottomActive() {

@@ -169,6 +169,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void LateUpdate() override;
 
 private:
     bool HasOwnMesh();
@@ -186,6 +188,8 @@ private:
     std::vector<char> verticesToProject, successfullySnappedVertices;
     std::vector<float> neighborDepthSums, neighborWeightSums;
     bool warnedMissingReferenceCollider = false;
+    /// Shown again, as with its memorial: bent at the end of the frame, once the stone under it is shown too.
+    bool snapWhenShown = false;
     Vec3 _defaultLocalPosition = kZero;
     Quat _defaultLocalRotation = kNoRotation;
 };

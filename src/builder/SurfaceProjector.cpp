@@ -86,10 +86,22 @@ void SurfaceProjector::Awake() {
 }
 
 void SurfaceProjector::Start() {
+    // Rays meet the colliders where they stand now, so a plane shown with a new grave or memorial is bent before it is
+    // first drawn; once more after the physics step, for colliders that start later in this frame.
+    SnapToSurface();
     StartRoutine([](SurfaceProjector& self) -> Routine {
         co_await NextPhysicsStep();
         self.SnapToSurface();
     }(*this));
+}
+
+void SurfaceProjector::OnEnable() {
+    // A plane hidden with its memorial keeps the bend of where it stood then, and the stone may have changed since.
+    if (HasStarted()) snapWhenShown = true;
+}
+
+void SurfaceProjector::LateUpdate() {
+    if (std::exchange(snapWhenShown, false)) SnapToSurface();
 }
 
 void SurfaceProjector::CollectVertices() {

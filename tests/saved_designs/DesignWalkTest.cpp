@@ -100,26 +100,21 @@ bool SamePose(const Mat4& a, const Mat4& b, float tolerance = 1e-4f) {
     return true;
 }
 
-// KNOWN, NOT YET MENDED: an inscription plane is bent onto the stone by its surface projector, and the 3D view, the AR
-// room and a reopened design do not always show the same bend: a plane lies flat in one and bent in another (by up to
-// 3 cm on the pages of the book memorial). Until that is mended, the planes of texts and ornaments are held to their
-// place within a millimetre and to their mesh's size, not to its bend; set this to false to see it again. Photo
-// frames, which are stood on the stone whole rather than bent, are held to a tenth of a millimetre like every part.
-constexpr bool kKnownProjectionDiffers = true;
-constexpr float kProjectionGap = 0.0011f;
-
 bool SameModel(const Model& a, const Model& b) {
-    const bool projected = kKnownProjectionDiffers && !a.pin.isEmpty() && !a.pin.startsWith(u"photoframe");
-    const float slack = projected ? kProjectionGap : 1e-4f;
     if (a.facesViewer != b.facesViewer) return false;
     const Mat4 aPose = a.facesViewer ? glm::translate(Mat4(1), Vec3(a.pose[3])) : a.pose;
     const Mat4 bPose = b.facesViewer ? glm::translate(Mat4(1), Vec3(b.pose[3])) : b.pose;
-    // Across the plane, the bend aside.
-    const auto across = [projected](Vec3 v) { return projected ? Vec3(v.x, v.y, 0) : v; };
-    const bool sameMesh = a.mesh == b.mesh || (a.vertices == b.vertices && a.triangles == b.triangles &&
-                                               glm::distance(across(a.meshMin), across(b.meshMin)) < slack &&
-                                               glm::distance(across(a.meshMax), across(b.meshMax)) < slack);
-    if (!sameMesh || !SamePose(aPose, bPose, slack) || a.materials.size() != b.materials.size()) return false;
+    // A plane bent onto the stone is a copy of its mesh, and must be bent alike: every vertex where the other's is.
+    const auto sameBend = [&] {
+        const auto& x = a.mesh->Data().vertices;
+        const auto& y = b.mesh->Data().vertices;
+        for (size_t i = 0; i < x.size(); ++i) {
+            if (glm::distance(Vec3(a.pose * Vec4(x[i], 1)), Vec3(b.pose * Vec4(y[i], 1))) > 1e-4f) return false;
+        }
+        return true;
+    };
+    const bool sameMesh = a.mesh == b.mesh || (a.vertices == b.vertices && a.triangles == b.triangles && sameBend());
+    if (!sameMesh || !SamePose(aPose, bPose) || a.materials.size() != b.materials.size()) return false;
     for (size_t i = 0; i < a.materials.size(); ++i) {
         if (!SameLook(a.materials[i].get(), b.materials[i].get())) return false;
     }
@@ -554,11 +549,19 @@ protected:
             std::cerr << WriteJson(*document, true).toStdString() << "\n";
         const QString id = Store(*document, session->AccessToken());
         // The texts whose pictures are rendered again on the way; the walk compares their lines and placements.
-        std::map<QString, std::pair<QString, Model>> texts;
+        struct Text {
+            QString lines;
+            Model model;
+            /// What the editor measures again as it renders: the laid-out size and offset, in canvas units.
+            float width = 0, height = 0, offset = 0;
+        };
+        std::map<QString, Text> texts;
         for (const Model& model : shown) {
             if (model.pin.startsWith("lettora")) {
                 const auto block = Catalog().GetBlock(model.pin);
-                texts[model.pin] = {block ? SavedDesignText::Block(block->snapshots) : QString(), model};
+                texts[model.pin] = {block ? SavedDesignText::Block(block->snapshots) : QString(), model,
+                                    block ? block->totalFieldsWidth : 0, block ? block->totalFieldsHeight : 0,
+                                    block ? block->contentOffsetX : 0};
             }
         }
 
@@ -585,12 +588,12 @@ protected:
         LettoraCache::restoreSavedDesignLettora = false;
         for (const auto& [pinId, text] : texts) {
             if (const auto block = Catalog().GetBlock(pinId)) {
-                block->FinalAlbedo = text.second.materials.empty() || !text.second.materials.front()
-                                         ? nullptr
-                                         : text.second.materials.front()->Get<TexturePtr>("_MainTex");
-                block->FinalNormal = text.second.materials.empty() || !text.second.materials.front()
-                                         ? nullptr
-                                         : text.second.materials.front()->Get<TexturePtr>("_NormalTex");
+                const Material* look = text.model.materials.empty() ? nullptr : text.model.materials.front().get();
+                block->FinalAlbedo = look ? look->Get<TexturePtr>("_MainTex") : nullptr;
+                block->FinalNormal = look ? look->Get<TexturePtr>("_NormalTex") : nullptr;
+                block->totalFieldsWidth = text.width;
+                block->totalFieldsHeight = text.height;
+                block->contentOffsetX = text.offset;
             }
         }
         Advance(1);
@@ -598,7 +601,7 @@ protected:
         StepFrame();
         for (const auto& [pinId, text] : texts) {
             const auto block = Catalog().GetBlock(pinId);
-            if (!block || SavedDesignText::Block(block->snapshots) != text.first)
+            if (!block || SavedDesignText::Block(block->snapshots) != text.lines)
                 Add("reopened", "\n  the lines of " + pinId.toStdString() + " came back otherwise");
         }
         Add("reopened", Differences(shown, Drawn(), "the 3D view", "the reopened design"));
@@ -854,6 +857,40 @@ TEST_F(DesignWalk, AFrameShowsTheSizeTheMailNamesAcrossMemorialChanges) {
     EXPECT_TRUE(findings.empty()) << all;
 }
 
+TEST_F(DesignWalk, TheBookMemorialsPagesAreBentAlikeInTheViewTheRoomAndTheReopenedDesign) {
+    // The open book's pages lean back from the spine, so a plane bent by the size of its template rather than of what
+    // it shows, or not bent where it was first shown, lies centimetres off the page elsewhere.
+    Builder::GraveType = Builder::MemorialType = kSingleGrave;
+    EnterDesign(Company(), kSingleGrave);
+    Advance(0.5f);
+    const auto& memorials = Design().MemorialList();
+    const auto book = std::ranges::find_if(memorials, [](const auto& m) { return m && m->Label == "VLME_Fatra"; });
+    ASSERT_NE(book, memorials.end());
+    for (int grave = 0; grave < Count(Design().GraveList()) && !Fits(**book, *Builder::currentGraveDescription);
+         ++grave)
+        ShowGrave(grave);
+    ASSERT_TRUE(Fits(**book, *Builder::currentGraveDescription));
+    Design().ChangeMemorial(static_cast<int>(book - memorials.begin()));
+    StepFrame();
+    ASSERT_TRUE(Design()._memorial && Design()._memorial->name.contains("Fatra"));
+
+    for (LettoraPin* pin : PinsFor(Type::Ornament)) {
+        if (!pin->Owner().IsWithin(*Design()._memorial) || !EnterEngraving()) continue;
+        Engraving()->OnButtonLettoraOrnamentExternal(pin->pinId);
+        ClickListItem(0);
+        LeaveEngraving();
+    }
+    AText();
+    const auto shown = Drawn();
+    ASSERT_TRUE(
+        std::ranges::any_of(shown, [](const Model& m) { return m.path.contains("Fatra") && !m.pin.isEmpty(); }));
+    HoldAgainstAR(shown);
+    HoldAgainstReopened(Drawn());
+    std::string all;
+    for (const std::string& finding : findings) all += "\n" + finding;
+    EXPECT_TRUE(findings.empty()) << all;
+}
+
 // A frame placed on one grave, then other graves, one of which takes the frame's placement over, and the memorial
 // chosen again: the 3D view stands the frame on that grave's stone as the AR room and the reopened design do.
 TEST_F(DesignWalk, AFrameTakenOverByAnotherGraveStandsOnItsStone) {
@@ -885,6 +922,39 @@ TEST_F(DesignWalk, AFrameTakenOverByAnotherGraveStandsOnItsStone) {
             }
         }
     }
+    std::string all;
+    for (const std::string& finding : findings) all += "\n" + finding;
+    EXPECT_TRUE(findings.empty()) << all;
+}
+
+TEST_F(DesignWalk, AnOrnamentOnAMemorialShownAgainStandsWhereTheRoomPutsIt) {
+    Builder::GraveType = Builder::MemorialType = kSingleGrave;
+    EnterDesign(Company(), kSingleGrave);
+    Advance(0.5f);
+    ASSERT_TRUE(Design()._memorial);
+    LettoraPin* pin = nullptr;
+    for (LettoraPin* candidate : PinsFor(Type::Ornament)) {
+        if (!pin && candidate->Owner().IsWithin(*Design()._memorial) && candidate->movementBounds) pin = candidate;
+    }
+    ASSERT_TRUE(pin && EnterEngraving());
+    Engraving()->OnButtonLettoraOrnamentExternal(pin->pinId);
+    ClickListItem(0);
+    LeaveEngraving();
+    Toggle* memorial = Screen().memorialToggle.Get();
+    ASSERT_TRUE(memorial && memorial->IsOn());
+    Switch(memorial, "memorial");
+
+    // While the memorial is hidden, its ornament takes a place from before, as from a taller memorial, outside the
+    // bounds of this one.
+    auto* placement = Builder::currentMemorialDescription->FindPlacement(pin->pinId, pin->useVariantPlacementData);
+    ASSERT_TRUE(placement);
+    placement->localPosition.y += 0.3f;
+    Design().RebuildLettora();
+    StepFrame();
+    Switch(memorial, "memorial");
+    ASSERT_TRUE(memorial->IsOn());
+
+    HoldAgainstAR(Drawn());
     std::string all;
     for (const std::string& finding : findings) all += "\n" + finding;
     EXPECT_TRUE(findings.empty()) << all;

@@ -47,7 +47,13 @@ void LettoraPlacementManager::UpdatePlaneCollider(LettoraPin& pin) {
     if (!collider || !block) return;
     Renderer* renderer = pin.universalPlanePrefab->Get<Renderer>();
     if (!renderer || !renderer->mesh) return;
+    const Vec3 size = collider->size, centre = collider->center;
     FitColliderToLayout(*collider, renderer->mesh->LocalBounds(), *block, textureResolution);
+    // Only the part under the content is bent onto the stone, so new content is bent anew; the gizmo's flat plane
+    // during a gesture is left alone, as its size does not change then.
+    SurfaceProjector* projector = Projector(pin);
+    if (projector && projector->HasStarted() && (collider->size != size || collider->center != centre))
+        projector->SnapToSurface();
     if (renderer->materials.empty()) return;
     // The collider is shifted by the layout's offset instead, so the maps start at the canvas's left edge.
     const MaterialPtr material = renderer->OwnMaterial(0);

@@ -76,15 +76,6 @@ Vec3 ClampInsideBounds(const Object& plane, const BoxCollider& planeCollider, co
     return WorldToParent(plane, room.TransformPoint(kept));
 }
 
-void FitColliderToLayout(BoxCollider& collider, const Bounds& meshBounds, const LettoraBlock& block,
-                         float textureResolution) {
-    const Vec3 mesh = meshBounds.Size();
-    const float resolution = std::max(textureResolution, 1.0f);
-    collider.size = {block.totalFieldsWidth * mesh.x / resolution, block.totalFieldsHeight * mesh.y / resolution,
-                     collider.size.z};
-    collider.center.x = meshBounds.center.x - block.contentOffsetX * mesh.x / resolution;
-}
-
 /// New content takes the engraving colour that its pin was given, which its list ticks and the mail names.
 void ColourAsChosen(LettoraPlacementData& entry) {
     const int index = LettoraCache::GetLettoraMaterialIndex(entry.pinId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builder/ContentArea.h"
 #include "builder/LettoraPin.h"
 #include "catalog/CatalogRecords.h"
 #include "catalog/CompanyLettoraDescriptionSO.h"
@@ -22,10 +23,6 @@ float MaxScaleInBounds(const Object& plane, const BoxCollider& planeCollider, co
 /// bounds in their x and y. Content larger than the bounds keeps its centre at the nearer limit.
 Vec3 ClampInsideBounds(const Object& plane, const BoxCollider& planeCollider, const BoxCollider& bounds,
                        Vec3 localPosition);
-
-/// Fits the plane's collider to the laid-out fields of the block: the canvas of the given resolution spans the mesh.
-void FitColliderToLayout(BoxCollider& collider, const Bounds& meshBounds, const LettoraBlock& block,
-                         float textureResolution);
 
 /// Writes the plane's pose, and with a material its colouring, into the pin's entry of the list, making the entry
 /// when there is none.

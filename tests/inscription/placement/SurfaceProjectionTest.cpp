@@ -215,6 +215,21 @@ TEST_F(SurfaceProjection, APlaneGivenAnotherMeshBendsThatOne) {
     EXPECT_THAT(shown[0].x, FloatNear(-0.05f, 1e-6f));
 }
 
+TEST_F(SurfaceProjection, APlaneIsBentWhenItIsFirstShownAndAgainWhenItIsShownOnAnotherStone) {
+    Object& stone = Face(kZero);
+    PinPlane& pin = MakePin();
+    // The first frame a grave or memorial is shown, its planes already lie on it.
+    Wake();
+    EXPECT_THAT(pin.WorldVertices()[220].z, FloatNear(kOffset, 1e-5f));
+
+    // Hidden with its memorial while the stone changes, then shown again: it lies on the stone it is shown on.
+    holder.SetActive(false);
+    stone.SetLocalPosition({0, 0, -0.01f});
+    holder.SetActive(true);
+    StepFrame();
+    EXPECT_THAT(pin.WorldVertices()[220].z, FloatNear(kOffset - 0.01f, 1e-5f));
+}
+
 TEST_F(SurfaceProjection, PlanesOfOneTemplateBendEachOnItsOwn) {
     Face(kZero);
     PinPlane& near = MakePin();
