@@ -64,7 +64,10 @@ Vec3 ClampInsideBounds(const Object& plane, const BoxCollider& planeCollider, co
     const float ey = std::abs(planeCollider.size.y * 0.5f * planeScale.y) / roomScale.y;
     const float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
     const Vec2 reach{ex * c + ey * s, ex * s + ey * c};
-    const Vec3 centreOffset = room.InverseTransformVector(plane.TransformVector(planeCollider.center));
+    // The content's centre on the plane's face: the collider's depth is only where the plane was last bent onto the
+    // stone, and on a plane that leans in its bounds it would move the content up or down with each bend.
+    const Vec3 faceCentre{planeCollider.center.x, planeCollider.center.y, 0};
+    const Vec3 centreOffset = room.InverseTransformVector(plane.TransformVector(faceCentre));
 
     Vec3 kept = asked;
     for (int axis = 0; axis < 2; ++axis) {
