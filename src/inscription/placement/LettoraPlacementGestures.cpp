@@ -81,6 +81,9 @@ void LettoraPlacementManager::ClampScale(LettoraPin& pin) {
     // started is bent once it does.
     SurfaceProjector* projector = moved ? Projector(pin) : nullptr;
     if (projector && projector->HasStarted()) projector->SnapToSurface();
+    // Where the clamp put shown content is where the customer sees it, so it is kept there: otherwise the next
+    // rebuild, the AR room and a reopened design put it back where it stood before.
+    if (moved && plane.IsActiveInHierarchy()) SavePlacementData(pin, false);
 }
 
 Vec3 LettoraPlacementManager::ClampPosition(LettoraPin& pin, Vec3 localPosition) {
