@@ -73,9 +73,12 @@ void LettoraPlacementManager::ClampScale(LettoraPin& pin) {
     Object& plane = *pin.universalPlanePrefab;
     const float scale = plane.LocalScale().x;
     const float clamped = ClampScaleValue(scale, minScale, maxScale);
+    const bool scaled = ScaleDiffers(scale, clamped);
+    if (scaled) plane.SetLocalScale(Vec3(clamped));
+    // The position is held in at the size the content now has: held in at its earlier size, content that was too
+    // large would stand off the middle of its bounds, and stand elsewhere again once clamped at its new size.
     const Vec3 position = ClampPosition(pin, plane.LocalPosition());
-    const bool moved = ScaleDiffers(scale, clamped) || glm::distance(position, plane.LocalPosition()) > 1e-6f;
-    if (ScaleDiffers(scale, clamped)) plane.SetLocalScale(Vec3(clamped));
+    const bool moved = scaled || glm::distance(position, plane.LocalPosition()) > 1e-6f;
     plane.SetLocalPosition(position);
     // A plane bent onto the stone where it stood before would float or sink where it stands now. One that has not
     // started is bent once it does.

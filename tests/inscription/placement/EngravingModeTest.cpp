@@ -231,6 +231,11 @@ TEST_F(EngravingTest, ClampingEveryPinLeavesAPinWithoutBoundsItsSize) {
     Engraving().ClampAllScales();
     EXPECT_FLOAT_EQ(tight.universalPlanePrefab->LocalScale().x, 0.5f) << "half as wide bounds, half the size";
     EXPECT_FLOAT_EQ(free.universalPlanePrefab->LocalScale().x, 1) << "the other pin's bounds do not shrink it";
+    // Held in at its new size it fills its bounds exactly, so it stands in their middle; held in at the size it had,
+    // it would stand 5 cm to one side, and back in the middle at the next clamp.
+    EXPECT_THAT(tight.universalPlanePrefab->LocalPosition(), IsAt(0.15f, 0.1f, 0));
+    Engraving().ClampAllScales();
+    EXPECT_THAT(tight.universalPlanePrefab->LocalPosition(), IsAt(0.15f, 0.1f, 0));
 }
 
 TEST_F(EngravingTest, LeavingTheModeShowsAgainOnlyWhatItHid) {
