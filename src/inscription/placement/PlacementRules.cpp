@@ -32,7 +32,12 @@ Vec3 ParentScale(const Object& plane) { return plane.Parent() ? plane.Parent()->
 
 }  // namespace
 
-float ClampScaleValue(float scale, float minScale, float maxScale) { return ClampLowFirst(scale, minScale, maxScale); }
+float ClampScaleValue(float scale, float minScale, float maxScale) {
+    // A maximum below the minimum is the largest scale at which the content still fits its bounds: it wins for every
+    // scale, so that the content stays inside and a second clamp leaves it as the first did.
+    if (maxScale < minScale) return maxScale;
+    return ClampLowFirst(scale, minScale, maxScale);
+}
 
 bool ScaleDiffers(float a, float b) {
     return std::abs(a - b) >= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), kTiny);

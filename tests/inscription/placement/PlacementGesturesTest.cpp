@@ -111,12 +111,19 @@ TEST(ScaleClamp, BelowTheMinimumGivesTheMinimumElseAboveTheMaximumTheMaximum) {
     struct Case {
         float scale, min, max, clamped;
     };
+    // Bounds too small for the smallest scale allow only the largest scale that fits them, whatever is asked: the
+    // content stays inside its place, and clamping it again does not move it back and forth.
     for (Case c : {Case{0.3f, 0.5f, 1, 0.5f},
                    {0.7f, 0.5f, 1, 0.7f},
                    {2, 0.5f, 1, 1},
-                   {0.45f, 0.5f, 0.4f, 0.5f},
+                   {0.45f, 0.5f, 0.4f, 0.4f},
+                   {0.3f, 0.5f, 0.4f, 0.4f},
+                   {0.5f, 0.5f, 0.4f, 0.4f},
                    {2, 0.5f, 0.4f, 0.4f}}) {
-        EXPECT_EQ(ClampScaleValue(c.scale, c.min, c.max), c.clamped) << c.scale << " in " << c.min << ".." << c.max;
+        const float clamped = ClampScaleValue(c.scale, c.min, c.max);
+        EXPECT_EQ(clamped, c.clamped) << c.scale << " in " << c.min << ".." << c.max;
+        EXPECT_EQ(ClampScaleValue(clamped, c.min, c.max), clamped) << "again, " << c.scale << " in " << c.min << ".."
+                                                                   << c.max;
     }
     EXPECT_FALSE(ScaleDiffers(1, std::nextafter(1.0f, 2.0f)));
     EXPECT_TRUE(ScaleDiffers(1, 1.0001f));
