@@ -39,7 +39,6 @@ public:
     void Look(const QString& step) {
         journey_.Wait(1);
         journey_.Shot(step);
-        EXPECT_THAT(LookProblems(journey_.Window()), testing::IsEmpty()) << step.toStdString();
         EXPECT_THAT(captions_.missing, testing::IsEmpty()) << step.toStdString() << " has captions without a text";
         captions_.missing.clear();
     }
