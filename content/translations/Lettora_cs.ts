@@ -215,5 +215,21 @@
         <source>Inscription line</source>
         <translation>Řádek nápisu</translation>
     </message>
+    <message>
+        <source>Placeholder_Name</source>
+        <translation>Jméno a příjmení</translation>
+    </message>
+    <message>
+        <source>Placeholder_SavedName</source>
+        <translation>Vaše uložené jméno</translation>
+    </message>
+    <message>
+        <source>Placeholder_TextLine</source>
+        <translation>Řádek textu</translation>
+    </message>
+    <message>
+        <source>Placeholder_Verse</source>
+        <translation>Verš na několik řádků</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,21 @@
         <source>Inscription line</source>
         <translation>Inscription line</translation>
     </message>
+    <message>
+        <source>Placeholder_Name</source>
+        <translation>Name and surname</translation>
+    </message>
+    <message>
+        <source>Placeholder_SavedName</source>
+        <translation>Your saved name</translation>
+    </message>
+    <message>
+        <source>Placeholder_TextLine</source>
+        <translation>A line of text</translation>
+    </message>
+    <message>
+        <source>Placeholder_Verse</source>
+        <translation>A verse of several lines</translation>
+    </message>
 </context>
 </TS>

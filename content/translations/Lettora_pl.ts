@@ -215,5 +215,21 @@
         <source>Inscription line</source>
         <translation>Wiersz napisu</translation>
     </message>
+    <message>
+        <source>Placeholder_Name</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message>
+        <source>Placeholder_SavedName</source>
+        <translation>Twoje zapisane imię</translation>
+    </message>
+    <message>
+        <source>Placeholder_TextLine</source>
+        <translation>Wiersz tekstu</translation>
+    </message>
+    <message>
+        <source>Placeholder_Verse</source>
+        <translation>Wiersz na kilka linijek</translation>
+    </message>
 </context>
 </TS>

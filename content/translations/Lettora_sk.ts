@@ -215,5 +215,21 @@
         <source>Inscription line</source>
         <translation>Riadok nápisu</translation>
     </message>
+    <message>
+        <source>Placeholder_Name</source>
+        <translation>Meno a priezvisko</translation>
+    </message>
+    <message>
+        <source>Placeholder_SavedName</source>
+        <translation>Vaše uložené meno</translation>
+    </message>
+    <message>
+        <source>Placeholder_TextLine</source>
+        <translation>Riadok textu</translation>
+    </message>
+    <message>
+        <source>Placeholder_Verse</source>
+        <translation>Verš na niekoľko riadkov</translation>
+    </message>
 </context>
 </TS>

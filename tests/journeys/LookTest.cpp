@@ -17,9 +17,9 @@ class Screen {
 public:
     explicit Screen(const QByteArray& body) {
         QQmlComponent component(&engine_);
-        component.setData("import QtQuick\nimport QtQuick.Controls.Basic\nWindow { width: 600; height: 400\n" + body +
-                              "\n}",
-                          QUrl("qrc:/look-test.qml"));
+        component.setData(
+            "import QtQuick\nimport QtQuick.Controls.Basic\nWindow { width: 600; height: 400\n" + body + "\n}",
+            QUrl("qrc:/look-test.qml"));
         window_.reset(qobject_cast<QQuickWindow*>(component.create()));
         EXPECT_TRUE(window_) << component.errorString().toStdString();
         window_->show();
@@ -40,7 +40,8 @@ private:
 // A button of 60 × 60 with an icon, and with a caption unless told otherwise.
 QByteArray Button(int x, int y, const QByteArray& caption = "Save") {
     return "Button { x: " + QByteArray::number(x) + "; y: " + QByteArray::number(y) +
-           "; width: 90; height: 60; text: '" + caption + "'; contentItem: Column { Text { text: 'save'; "
+           "; width: 90; height: 60; text: '" + caption +
+           "'; contentItem: Column { Text { text: 'save'; "
            "font.family: 'Material Icons'; font.pixelSize: 24 } " +
            (caption.isEmpty() ? QByteArray() : "Text { text: '" + caption + "'; font.pixelSize: 15 }") + " } }";
 }

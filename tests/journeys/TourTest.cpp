@@ -3,6 +3,7 @@
 #include "builder/Builder.h"
 #include "capture/MailSender.h"
 #include "inscription/editor/LettoraFieldData.h"
+#include "menu/MenuManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
 #include "support/Composer.h"
@@ -72,6 +73,16 @@ public:
         journey_.Wait(1);
         EXPECT_LT(Orbit().Goal().distance, distance) << "the wheel brings the grave nearer";
         Look("turned");
+    }
+
+    /// The hints say what a tap on the grave and on the memorial does, and keep off the signs of the adds.
+    void Hints() {
+        journey_.Tap("hintToggle");
+        journey_.Wait(0.5f);
+        EXPECT_TRUE(journey_.Find("hintMarker")) << "the hints show";
+        Look("hints");
+        journey_.Tap("hintToggle");
+        journey_.Wait(0.3f);
     }
 
     void Grave() {
@@ -144,6 +155,9 @@ public:
             composer.DragIn(Localization::Lookup("Lettora", "Field_DateLine"), composer.OnCanvas(0.5, 0.8));
             LettoraFieldData& dates = composer.Last();
             ASSERT_TRUE(dates.IsDateLine());
+            // Empty, with the hints of both dates between the symbols.
+            composer.Deselect();
+            Look("date-line");
             composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
             composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
             journey_.Tap(composer.OnField(composer.Lines().front()->Owner()));
@@ -214,6 +228,7 @@ public:
 
     void Walk() {
         Menu();
+        Hints();
         Grave();
         LookAround();
         Memorial();
@@ -241,6 +256,45 @@ struct Walk {
 class TheWholeRoad : public testing::TestWithParam<Walk> {};
 
 TEST_P(TheWholeRoad, FromTheMenuToTheInquiry) { Tour(GetParam().size, GetParam().language).Walk(); }
+
+bool WaitFor(Journey& journey, const std::function<bool()>& condition, float seconds = 60) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > seconds * 1000) return false;
+        journey.Wait(kFrame);
+    }
+    return true;
+}
+
+// Signed in, the 3D screen carries Save, My designs and Sign out besides every action of a standalone start.
+TEST_P(TheWholeRoad, SignedInTheDesignKeepsEveryActionInSight) {
+    LocalBackend backend;
+    backend.SeedUser({.email = "jana.kovacova@example.com",
+                      .password = "Polished granite 3",
+                      .displayName = QString::fromUtf8("Jana Kováčová")});
+    Options options;
+    options.backendUrl = backend.BaseUrl();
+    const QString language = GetParam().language;
+    Journey journey("tour", GetParam().size, (Sharp() ? "scale2-signed-in-" : "signed-in-") + language, options, true);
+    const auto scene = [] { return Runtime::Get().ActiveScene().Name(); };
+    ASSERT_TRUE(WaitFor(journey, [&] { return scene() == "Login"; }));
+    journey.SignInWithEmail("jana.kovacova@example.com", "Polished granite 3");
+    ASSERT_TRUE(WaitFor(journey, [&] {
+        auto* menu = scene() == "Menu" ? Runtime::Get().ActiveScene().Root().GetInChildren<MenuManager>() : nullptr;
+        return menu && !menu->IsBusy() && menu->panelOverlay && !menu->panelOverlay->IsActiveSelf();
+    }));
+    // The 3D screen takes its captions as it opens.
+    ASSERT_TRUE(Localization::SelectLocale(language));
+    journey.Settle();
+    journey.Tap("category1");
+    ASSERT_TRUE(WaitFor(journey, [&] { return scene() == journey.Company().scene_3D; }));
+    journey.Wait(1.5f);
+    for (const char* action : {"save", "myDesigns", "logout", "addsToggle", "inquiry", "ar"})
+        EXPECT_TRUE(journey.Find(action)) << action;
+    journey.Shot("design");
+    journey.log.lines.removeIf([](const QString& line) { return line.startsWith("[TokenProtection] No key store"); });
+}
 
 QString NameOf(QSize size) { return size == kPhone ? "Phone" : size == kTablet ? "Tablet" : "Desktop"; }
 

@@ -106,8 +106,7 @@ QImage Journey::Shot(const QString& step) {
     const QString file = QString("%1-%2-%3.png").arg(prefix_).arg(++shots_, 2, 10, QChar('0')).arg(step);
     EXPECT_TRUE(picture.save(folder_ + '/' + file, nullptr, 80));
     // Every picture is one that a customer may see.
-    if (!step.startsWith("missing-"))
-        EXPECT_THAT(LookProblems(Window()), testing::IsEmpty()) << file.toStdString();
+    if (!step.startsWith("missing-")) EXPECT_THAT(LookProblems(Window()), testing::IsEmpty()) << file.toStdString();
     return picture;
 }
 

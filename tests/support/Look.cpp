@@ -47,7 +47,9 @@ bool Overlap(const QRectF& a, const QRectF& b) {
     return both.width() > kTouch && both.height() > kTouch;
 }
 
-bool Within(const QRectF& inner, const QRectF& outer) { return outer.adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(inner); }
+bool Within(const QRectF& inner, const QRectF& outer) {
+    return outer.adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(inner);
+}
 
 /// Something drawn: a caption, a control, or what covers what lies under it.
 struct Drawn {
@@ -106,8 +108,9 @@ struct Walker {
         if (!item.isVisible() || item.opacity() < 0.01) return;
         // Its own rectangle: a text input's bounding rectangle is that of its text.
         const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
-        const bool isText = (item.inherits("QQuickText") || item.inherits("QQuickTextInput")) && !IsIcon(item) &&
-                            !item.property("text").toString().trimmed().isEmpty();
+        const bool isText =
+            (item.inherits("QQuickText") || item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit")) &&
+            !IsIcon(item) && !item.property("text").toString().trimmed().isEmpty();
         const bool isTarget = IsTarget(item);
         const bool isControl = isTarget || item.inherits("QQuickTextInput");
         const bool clipped = clip != window;
@@ -128,16 +131,24 @@ struct Walker {
             if (clipped && !inList && !Within(painted, clip)) problems << "clipped: " + NameOf(item);
             if (button && !OnCard(item) && !Within(painted, button->mapRectToScene(button->boundingRect())))
                 problems << "out of its button: " + NameOf(item);
-            else if (!button && panel && !Within(painted, panel->mapRectToScene(panel->boundingRect())))
+            else if (!button && panel && !inList && !Within(painted, panel->mapRectToScene(panel->boundingRect())))
                 problems << "out of its panel: " + NameOf(item);
         }
-        if (IsButton(item) && ShowsIcon(item) && !Captioned(item)) problems << "icon without a caption: " + NameOf(item);
+        if (IsButton(item) && ShowsIcon(item) && !Captioned(item))
+            problems << "icon without a caption: " + NameOf(item);
 
+        // What an item paints itself, as the inscription's canvas does its lines and hints.
+        for (const QVariant& text : item.property("paintedTexts").toList()) {
+            const QRectF drawn = item.mapRectToScene(text.toRectF()) & clip;
+            if (!drawn.isEmpty()) this->drawn.push_back({&item, Drawn::Text, drawn});
+        }
         const QRectF shown = (isText ? painted : box) & clip;
         if (!shown.isEmpty()) {
             if (isText) drawn.push_back({&item, Drawn::Text, shown});
-            if (isTarget && item.isEnabled()) drawn.push_back({&item, Drawn::Control, shown});
-            else if (Covers(item)) drawn.push_back({&item, Drawn::Cover, shown});
+            if (isTarget && item.isEnabled())
+                drawn.push_back({&item, Drawn::Control, shown});
+            else if (Covers(item))
+                drawn.push_back({&item, Drawn::Cover, shown});
         }
 
         const QRectF inner = item.clip() ? clip & box : clip;
@@ -160,8 +171,12 @@ struct Walker {
             if (a.kind == Drawn::Cover) continue;
             for (size_t over = under + 1; over < drawn.size(); ++over) {
                 const Drawn& b = drawn[over];
-                if (!Overlap(a.box, b.box) || Related(*a.item, *b.item)) continue;
+                // Texts count against each other wherever they lie, as a typed line over the hints it is drawn on.
+                const bool texts = a.kind == Drawn::Text && b.kind == Drawn::Text;
+                if (!Overlap(a.box, b.box) || (!texts && Related(*a.item, *b.item))) continue;
                 const bool whole = Within(a.box, b.box);
+                // Hidden whole, it is not seen under what comes later either.
+                if (whole && b.kind == Drawn::Cover) break;
                 if (a.kind == Drawn::Text && b.kind == Drawn::Text)
                     problems << "text over text: " + NameOf(*a.item) + " and " + NameOf(*b.item);
                 else if (a.kind == Drawn::Control && b.kind == Drawn::Control)

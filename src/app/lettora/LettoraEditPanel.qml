@@ -19,11 +19,18 @@ Panel {
     readonly property int mode: placement ? placement.mode : 0
     // Date lines and spacers size their height; text lines their letters.
     readonly property bool sizesHeight: mode === 3 || mode === 4
-    readonly property int sliderWidth: Theme.compact ? 140 : 300
-    readonly property int buttonSize: Theme.controlSize
+    // Four buttons to a row; on a tablet as wide as the sliders above them, on a phone beside narrower ones.
+    readonly property int buttonWidth: Theme.compact ? 76 : 80
+    readonly property int buttonsWidth: 4 * buttonWidth + 6
+    readonly property int sliderWidth: Theme.compact ? 160 : buttonsWidth
 
     function caption(key) {
         return qsTranslate("LettoraPanel", key);
+    }
+    // The few words under a button; the whole phrase is its accessible name.
+    function shortCaption(key) {
+        const text = qsTranslate("LettoraPanel", key + "_Short");
+        return text === key + "_Short" ? caption(key) : text;
     }
     function report() {
         if (placement && parent)
@@ -137,13 +144,12 @@ Panel {
         }
     }
 
-    // An icon button of the panel; its caption is the tooltip and the accessible name.
-    function shows(control) { return control ? control.shown : false; }
-
+    // A button of the panel: its icon over a caption of a few words, which may take two lines.
     component PanelButton: ToggleButton {
-        showCaption: false
-        implicitWidth: panel.buttonSize
-        implicitHeight: panel.buttonSize
+        property string key
+        fixedWidth: panel.buttonWidth
+        text: panel.shortCaption(key)
+        Accessible.name: panel.caption(key)
     }
 
     Grid {
@@ -179,165 +185,124 @@ Panel {
             }
         }
 
-        Column {
-            spacing: Theme.gap
+        // The buttons that the selected kind of line uses, four to a row.
+        Flow {
+            width: panel.buttonsWidth
+            spacing: 2
 
-            // On a short screen the alignment and the dates wrap, to keep the panel beside the stone.
-            Grid {
-                columns: Theme.compact ? 1 : 2
-                spacing: Theme.gap
-
-                Row {
-                    // From the controls, since a child of a hidden row reads as hidden itself.
-                    visible: panel.shows(panel.screen.alignLeftButton)
-                    spacing: 2
-
-                    PanelButton {
-                        id: alignLeft
-                        objectName: "alignLeft"
-                        control: panel.screen.alignLeftButton
-                        chosen: panel.placement.alignmentIndex === 0
-                        glyph: "format_align_left"
-                        text: panel.caption("AlignLeft")
-                    }
-                    PanelButton {
-                        objectName: "alignCenter"
-                        control: panel.screen.alignCenterButton
-                        chosen: panel.placement.alignmentIndex === 1
-                        glyph: "format_align_center"
-                        text: panel.caption("AlignCenter")
-                    }
-                    PanelButton {
-                        objectName: "alignRight"
-                        control: panel.screen.alignRightButton
-                        chosen: panel.placement.alignmentIndex === 2
-                        glyph: "format_align_right"
-                        text: panel.caption("AlignRight")
-                    }
-                }
-                Row {
-                    visible: panel.shows(panel.screen.birthButton)
-                    spacing: 2
-
-                    PanelButton {
-                        id: birth
-                        objectName: "birth"
-                        control: panel.screen.birthButton
-                        chosen: panel.placement.birthActive
-                        glyph: "event"
-                        text: panel.caption("Birth")
-                    }
-                    PanelButton {
-                        objectName: "death"
-                        control: panel.screen.deathButton
-                        chosen: panel.placement.deathActive
-                        glyph: "event_busy"
-                        text: panel.caption("Death")
-                    }
-                    PanelButton {
-                        objectName: "symbols"
-                        control: panel.screen.symbolsButton
-                        chosen: panel.placement.symbolsActive
-                        glyph: "star_border"
-                        text: panel.caption("Symbols")
-                    }
-                    PanelButton {
-                        objectName: "syncAllDateLineSizes"
-                        control: panel.screen.syncAllDateLineSizesButton
-                        chosen: false
-                        glyph: "height"
-                        text: panel.caption("EqualSizes")
-                    }
-                }
+            PanelButton {
+                objectName: "alignLeft"
+                control: panel.screen.alignLeftButton
+                chosen: panel.placement.alignmentIndex === 0
+                glyph: "format_align_left"
+                key: "AlignLeft"
             }
-
-            Row {
-                visible: panel.shows(panel.screen.boldButton) || panel.shows(panel.screen.italicButton)
-                         || panel.shows(panel.screen.keyboardButton)
-                spacing: 2
-
-                PanelButton {
-                    id: bold
-                    objectName: "bold"
-                    control: panel.screen.boldButton
-                    chosen: panel.placement.boldActive
-                    glyph: "format_bold"
-                    text: panel.caption("Bold")
-                }
-                PanelButton {
-                    id: italic
-                    objectName: "italic"
-                    control: panel.screen.italicButton
-                    chosen: panel.placement.italicActive
-                    glyph: "format_italic"
-                    text: panel.caption("Italic")
-                }
-                PanelButton {
-                    id: keyboard
-                    objectName: "keyboard"
-                    control: panel.screen.keyboardButton
-                    chosen: panel.placement.keyboardActive
-                    glyph: "keyboard"
-                    text: panel.caption("Keyboard")
-                }
+            PanelButton {
+                objectName: "alignCenter"
+                control: panel.screen.alignCenterButton
+                chosen: panel.placement.alignmentIndex === 1
+                glyph: "format_align_center"
+                key: "AlignCenter"
             }
-
-            Row {
-                spacing: 2
-
-                PanelButton {
-                    objectName: "syncSize"
-                    control: panel.screen.syncSizeFromSelectedButton
-                    glyph: "format_size"
-                    text: panel.caption("SyncSize")
-                }
-                PanelButton {
-                    objectName: "syncSpacing"
-                    control: panel.screen.syncSpacingFromSelectedButton
-                    glyph: "format_line_spacing"
-                    text: panel.caption("SyncSpacing")
-                }
-                PanelButton {
-                    objectName: "syncDateGap"
-                    control: panel.screen.syncDateGapFromSelectedButton
-                    glyph: "space_bar"
-                    text: panel.caption("SyncDateGap")
-                }
-                PanelButton {
-                    objectName: "syncFontStyle"
-                    control: panel.screen.syncFontStyleFromSelectedButton
-                    glyph: "text_format"
-                    text: panel.caption("SyncFontStyle")
-                }
+            PanelButton {
+                objectName: "alignRight"
+                control: panel.screen.alignRightButton
+                chosen: panel.placement.alignmentIndex === 2
+                glyph: "format_align_right"
+                key: "AlignRight"
             }
-
-            Row {
-                visible: panel.shows(panel.screen.deleteButton) || panel.shows(panel.screen.savePresetButton)
-                         || panel.shows(panel.screen.flipLockToggle)
-                spacing: Theme.gap
-
-                PanelButton {
-                    id: remove
-                    objectName: "delete"
-                    control: panel.screen.deleteButton
-                    glyph: "delete"
-                    text: panel.caption("Delete")
-                }
-                PanelButton {
-                    id: savePreset
-                    objectName: "savePreset"
-                    control: panel.screen.savePresetButton
-                    chosen: panel.screen.editor ? panel.screen.editor.presetSavePending : false
-                    glyph: "bookmark_border"
-                    text: panel.caption("SavePreset")
-                }
-                // On, the panel stays where it stands while other lines are chosen or change their size.
-                PanelButton {
-                    objectName: "flipLock"
-                    control: panel.screen.flipLockToggle
-                    glyph: "push_pin"
-                    text: panel.caption("KeepPanelHere")
-                }
+            PanelButton {
+                objectName: "birth"
+                control: panel.screen.birthButton
+                chosen: panel.placement.birthActive
+                glyph: "event"
+                key: "Birth"
+            }
+            PanelButton {
+                objectName: "death"
+                control: panel.screen.deathButton
+                chosen: panel.placement.deathActive
+                glyph: "event_busy"
+                key: "Death"
+            }
+            PanelButton {
+                objectName: "symbols"
+                control: panel.screen.symbolsButton
+                chosen: panel.placement.symbolsActive
+                glyph: "star_border"
+                key: "Symbols"
+            }
+            PanelButton {
+                objectName: "syncAllDateLineSizes"
+                control: panel.screen.syncAllDateLineSizesButton
+                chosen: false
+                glyph: "height"
+                key: "EqualSizes"
+            }
+            PanelButton {
+                objectName: "bold"
+                control: panel.screen.boldButton
+                chosen: panel.placement.boldActive
+                glyph: "format_bold"
+                key: "Bold"
+            }
+            PanelButton {
+                objectName: "italic"
+                control: panel.screen.italicButton
+                chosen: panel.placement.italicActive
+                glyph: "format_italic"
+                key: "Italic"
+            }
+            PanelButton {
+                objectName: "keyboard"
+                control: panel.screen.keyboardButton
+                chosen: panel.placement.keyboardActive
+                glyph: "keyboard"
+                key: "Keyboard"
+            }
+            PanelButton {
+                objectName: "syncSize"
+                control: panel.screen.syncSizeFromSelectedButton
+                glyph: "format_size"
+                key: "SyncSize"
+            }
+            PanelButton {
+                objectName: "syncSpacing"
+                control: panel.screen.syncSpacingFromSelectedButton
+                glyph: "format_line_spacing"
+                key: "SyncSpacing"
+            }
+            PanelButton {
+                objectName: "syncDateGap"
+                control: panel.screen.syncDateGapFromSelectedButton
+                glyph: "space_bar"
+                key: "SyncDateGap"
+            }
+            PanelButton {
+                objectName: "syncFontStyle"
+                control: panel.screen.syncFontStyleFromSelectedButton
+                glyph: "text_format"
+                key: "SyncFontStyle"
+            }
+            PanelButton {
+                objectName: "delete"
+                control: panel.screen.deleteButton
+                glyph: "delete"
+                key: "Delete"
+            }
+            PanelButton {
+                objectName: "savePreset"
+                control: panel.screen.savePresetButton
+                chosen: panel.screen.editor ? panel.screen.editor.presetSavePending : false
+                glyph: "bookmark_border"
+                key: "SavePreset"
+            }
+            // On, the panel stays where it stands while other lines are chosen or change their size.
+            PanelButton {
+                objectName: "flipLock"
+                control: panel.screen.flipLockToggle
+                glyph: "push_pin"
+                key: "KeepPanelHere"
             }
         }
     }

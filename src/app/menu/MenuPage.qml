@@ -260,6 +260,21 @@ Item {
         textFormat: Text.PlainText
     }
 
+    // While a panel is open the menu under it rests, dimmed, so that nothing shows or is pressed half under the panel.
+    Rectangle {
+        objectName: "menuScrim"
+        anchors.fill: parent
+        visible: (page.screen.settingsPanel ? page.screen.settingsPanel.active : false)
+                 || (page.screen.savedDesignsPanel ? page.screen.savedDesignsPanel.active : false)
+        color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.28)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
     // The panels are closed at the start, so they are made once the cover is on the screen.
     Loader {
         active: page.coverDrawn

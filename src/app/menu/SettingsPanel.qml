@@ -291,7 +291,8 @@ Panel {
             Label {
                 objectName: "links"
                 width: parent.width
-                text: panel.screen.links ? panel.screen.links.text : ""
+                // The version is one word: a word joiner keeps "v." with its number where the line wraps.
+                text: panel.screen.links ? panel.screen.links.text.replace(/ v\./g, " v.\u2060") : ""
                 color: Theme.quietText
                 linkColor: Theme.accent
                 font.pixelSize: Theme.smallFontSize

@@ -14,6 +14,20 @@ Item {
     height: Theme.signSize
     visible: (anchor ? anchor.inFront : false) && (image ? image.shown : false)
 
+    // A tap on the sign meets the add behind it, so the sign stays on its place and other markers keep off it.
+    Binding {
+        target: marker.anchor
+        when: marker.anchor !== null && marker.visible
+        property: "keepApart"
+        value: Qt.size(marker.width + 6, marker.height + 6)
+    }
+    Binding {
+        target: marker.anchor
+        when: marker.anchor !== null
+        property: "stays"
+        value: true
+    }
+
     Image {
         anchors.fill: parent
         source: marker.image ? marker.image.source : ""

@@ -45,13 +45,17 @@ void ScreenAnchor::ProjectAll(std::span<ScreenAnchor* const> anchors) {
                 const double dx = b.x() - a.x(), dy = b.y() - a.y();
                 const double overX = room.width() - std::abs(dx), overY = room.height() - std::abs(dy);
                 if (overX <= 0.5 || overY <= 0.5) continue;
+                const bool aStays = anchors[i]->stays, bStays = anchors[j]->stays;
+                if (aStays && bStays) continue;
+                // The share of the overlap that each marker moves.
+                const double aMoves = aStays ? 0 : bStays ? 1 : 0.5, bMoves = 1 - aMoves;
                 // Ties go the same way every time: the later marker goes right or down.
                 if (std::abs(dx) / room.width() > std::abs(dy) / room.height()) {
-                    const double half = overX / 2 * (dx < 0 ? -1 : 1);
-                    a.rx() -= half, b.rx() += half;
+                    const double over = overX * (dx < 0 ? -1 : 1);
+                    a.rx() -= over * aMoves, b.rx() += over * bMoves;
                 } else {
-                    const double half = overY / 2 * (dy < 0 ? -1 : 1);
-                    a.ry() -= half, b.ry() += half;
+                    const double over = overY * (dy < 0 ? -1 : 1);
+                    a.ry() -= over * aMoves, b.ry() += over * bMoves;
                 }
                 moved = true;
             }

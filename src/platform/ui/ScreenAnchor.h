@@ -17,12 +17,16 @@ class ScreenAnchor : public Tracked<ScreenAnchor> {
     Q_PROPERTY(bool inFront MEMBER inFront_ NOTIFY Moved)
     /// The room that the drawn marker takes, which the screen reports. Markers with room keep out of each other's way.
     Q_PROPERTY(QSizeF keepApart MEMBER keepApart)
+    /// A marker that stays where its object is, as one that a tap on the scene behind it must meet; the others move
+    /// the whole way out of its room.
+    Q_PROPERTY(bool stays MEMBER stays)
 
 public:
     /// The QML type that draws the marker.
     QString marker = "ImageMarker";
 
     QSizeF keepApart;
+    bool stays = false;
 
     /// Follows the object and the camera as they stand now.
     void Project();
