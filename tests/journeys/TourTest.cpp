@@ -122,6 +122,13 @@ public:
     void Stones() {
         journey_.Tap("MaterialMain");
         Look("stones");
+        // The wheel moves the row of stones along.
+        QQuickItem* row = journey_.Find("itemRow");
+        ASSERT_TRUE(row);
+        const qreal start = row->property("contentX").toReal();
+        journey_.Wheel(row->mapToScene(row->boundingRect().center()).toPoint(), -2);
+        journey_.Settle();
+        EXPECT_GT(row->property("contentX").toReal(), start) << "the wheel scrolls the row";
         journey_.Tap("item3");
         journey_.Wait(0.5f);
         EXPECT_EQ(Builder::MaterialMainType, 3);

@@ -50,6 +50,7 @@ Item {
     // The markers of the scene lie under the panels, and keep in what the panels leave free.
     Item {
         readonly property rect markerRoom: page.uncovered
+        readonly property var keepOff: engravingOverlay.keepOff
         anchors.fill: parent
 
         Repeater {
@@ -252,9 +253,13 @@ Item {
         }
     }
 
-    GridRulerNumbers { ruler: page.screen.gridRuler }
+    GridRulerNumbers {
+        ruler: page.screen.gridRuler
+        keepOff: engravingOverlay.keepOff
+    }
 
     EngravingOverlay {
+        id: engravingOverlay
         screen: page.screen
         stoneMiddle: page.uncovered.x + page.uncovered.width / 2
     }

@@ -7,6 +7,8 @@ Item {
     id: numbers
 
     property var ruler
+    // Where the chosen content's handles and size stand; a number there gives way to them.
+    property var keepOff: []
 
     anchors.fill: parent
     enabled: false
@@ -23,8 +25,16 @@ Item {
             objectName: "rulerNumber"
             x: wantedX
             y: wantedY
+            readonly property bool inTheWay: {
+                for (const rect of numbers.keepOff) {
+                    if (wantedX < rect.x + rect.width && rect.x < wantedX + width && wantedY < rect.y + rect.height
+                            && rect.y < wantedY + height)
+                        return true;
+                }
+                return false;
+            }
             visible: wantedX >= 0 && wantedY >= 0 && wantedX + width <= numbers.width
-                     && wantedY + height <= numbers.height
+                     && wantedY + height <= numbers.height && !inTheWay
             width: number.implicitWidth + 8
             height: number.implicitHeight + 2
             radius: 6

@@ -21,7 +21,16 @@ Item {
     y: anchor ? Math.max(room.y, Math.min(room.y + room.height - height, anchor.point.y - plus.height / 2)) : 0
     width: Math.max(plus.width, name.implicitWidth)
     height: plus.height + name.height
-    visible: anchor ? anchor.inFront : false
+    // It gives way to the chosen content, its handles and its size.
+    readonly property bool inTheWay: {
+        const rects = holder && holder.keepOff ? holder.keepOff : [];
+        for (const rect of rects) {
+            if (x < rect.x + rect.width && rect.x < x + width && y < rect.y + rect.height && rect.y < y + height)
+                return true;
+        }
+        return false;
+    }
+    visible: (anchor ? anchor.inFront : false) && !inTheWay
 
     // Pluses of places that lie close together on the stone move apart on the screen, so that each can be pressed.
     Binding {

@@ -19,10 +19,11 @@ Panel {
     readonly property int mode: placement ? placement.mode : 0
     // Date lines and spacers size their height; text lines their letters.
     readonly property bool sizesHeight: mode === 3 || mode === 4
-    // Four buttons to a row; on a tablet as wide as the sliders above them, on a phone beside narrower ones.
+    // Four buttons to a row under the sliders, two on a phone, where the panel stands over the palette; where the
+    // window is too short for all of them, the panel scrolls.
     readonly property int buttonWidth: Theme.compact ? 76 : 80
-    readonly property int buttonsWidth: 4 * buttonWidth + 6
-    readonly property int sliderWidth: Theme.compact ? 160 : buttonsWidth
+    readonly property int buttonsWidth: (Theme.compact ? 2 : 4) * (buttonWidth + 2) - 2
+    readonly property int sliderWidth: buttonsWidth
 
     function caption(key) {
         return qsTranslate("LettoraPanel", key);
@@ -41,7 +42,7 @@ Panel {
     x: placement ? placement.position.x : 0
     y: placement ? placement.position.y : 0
     width: content.implicitWidth + 2 * padding
-    height: content.implicitHeight + 2 * padding
+    height: scroller.height + 2 * padding
     padding: Theme.margin
     // Beside the stone it stands over the palette, which it leaves free while a preset slot is being chosen.
     readonly property bool beside: x + width <= canvasRect.x
@@ -152,157 +153,172 @@ Panel {
         Accessible.name: panel.caption(key)
     }
 
-    Grid {
-        id: content
-
+    Flickable {
+        id: scroller
+        objectName: "editPanelScroll"
         x: panel.padding
         y: panel.padding
-        columns: Theme.compact ? 2 : 1
-        columnSpacing: Theme.margin
-        rowSpacing: Theme.gap
+        width: content.implicitWidth
+        height: Math.min(content.implicitHeight, panel.parent ? panel.parent.height - 2 * Theme.margin - 2 * panel.padding
+                                                              : content.implicitHeight)
+        contentWidth: content.implicitWidth
+        contentHeight: content.implicitHeight
+        clip: true
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
 
-        Column {
-            spacing: Theme.gap
-
-            ValueSlider {
-                objectName: "sizeSlider"
-                control: panel.screen.sizeSlider
-                label: panel.screen.sizeSliderLabel
-                text: panel.sizesHeight ? panel.caption("Height") : panel.caption("LetterSize")
-            }
-            ValueSlider {
-                objectName: "spaceSlider"
-                control: panel.screen.spaceSlider
-                label: panel.screen.spaceSliderLabel
-                text: panel.caption("DateGap")
-            }
-            ValueSlider {
-                objectName: "characterSpacingSlider"
-                control: panel.screen.characterSpacingSlider
-                label: panel.screen.characterSpacingSliderLabel
-                text: panel.caption("LetterSpacing")
-                step: 0.5
-            }
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }
 
-        // The buttons that the selected kind of line uses, four to a row.
-        Flow {
-            width: panel.buttonsWidth
-            spacing: 2
+        Column {
+            id: content
+            spacing: Theme.gap
 
-            PanelButton {
-                objectName: "alignLeft"
-                control: panel.screen.alignLeftButton
-                chosen: panel.placement.alignmentIndex === 0
-                glyph: "format_align_left"
-                key: "AlignLeft"
+            Column {
+                spacing: Theme.gap
+
+                ValueSlider {
+                    objectName: "sizeSlider"
+                    control: panel.screen.sizeSlider
+                    label: panel.screen.sizeSliderLabel
+                    text: panel.sizesHeight ? panel.caption("Height") : panel.caption("LetterSize")
+                }
+                ValueSlider {
+                    objectName: "spaceSlider"
+                    control: panel.screen.spaceSlider
+                    label: panel.screen.spaceSliderLabel
+                    text: panel.caption("DateGap")
+                }
+                ValueSlider {
+                    objectName: "characterSpacingSlider"
+                    control: panel.screen.characterSpacingSlider
+                    label: panel.screen.characterSpacingSliderLabel
+                    text: panel.caption("LetterSpacing")
+                    step: 0.5
+                }
             }
-            PanelButton {
-                objectName: "alignCenter"
-                control: panel.screen.alignCenterButton
-                chosen: panel.placement.alignmentIndex === 1
-                glyph: "format_align_center"
-                key: "AlignCenter"
-            }
-            PanelButton {
-                objectName: "alignRight"
-                control: panel.screen.alignRightButton
-                chosen: panel.placement.alignmentIndex === 2
-                glyph: "format_align_right"
-                key: "AlignRight"
-            }
-            PanelButton {
-                objectName: "birth"
-                control: panel.screen.birthButton
-                chosen: panel.placement.birthActive
-                glyph: "event"
-                key: "Birth"
-            }
-            PanelButton {
-                objectName: "death"
-                control: panel.screen.deathButton
-                chosen: panel.placement.deathActive
-                glyph: "event_busy"
-                key: "Death"
-            }
-            PanelButton {
-                objectName: "symbols"
-                control: panel.screen.symbolsButton
-                chosen: panel.placement.symbolsActive
-                glyph: "star_border"
-                key: "Symbols"
-            }
-            PanelButton {
-                objectName: "syncAllDateLineSizes"
-                control: panel.screen.syncAllDateLineSizesButton
-                chosen: false
-                glyph: "height"
-                key: "EqualSizes"
-            }
-            PanelButton {
-                objectName: "bold"
-                control: panel.screen.boldButton
-                chosen: panel.placement.boldActive
-                glyph: "format_bold"
-                key: "Bold"
-            }
-            PanelButton {
-                objectName: "italic"
-                control: panel.screen.italicButton
-                chosen: panel.placement.italicActive
-                glyph: "format_italic"
-                key: "Italic"
-            }
-            PanelButton {
-                objectName: "keyboard"
-                control: panel.screen.keyboardButton
-                chosen: panel.placement.keyboardActive
-                glyph: "keyboard"
-                key: "Keyboard"
-            }
-            PanelButton {
-                objectName: "syncSize"
-                control: panel.screen.syncSizeFromSelectedButton
-                glyph: "format_size"
-                key: "SyncSize"
-            }
-            PanelButton {
-                objectName: "syncSpacing"
-                control: panel.screen.syncSpacingFromSelectedButton
-                glyph: "format_line_spacing"
-                key: "SyncSpacing"
-            }
-            PanelButton {
-                objectName: "syncDateGap"
-                control: panel.screen.syncDateGapFromSelectedButton
-                glyph: "space_bar"
-                key: "SyncDateGap"
-            }
-            PanelButton {
-                objectName: "syncFontStyle"
-                control: panel.screen.syncFontStyleFromSelectedButton
-                glyph: "text_format"
-                key: "SyncFontStyle"
-            }
-            PanelButton {
-                objectName: "delete"
-                control: panel.screen.deleteButton
-                glyph: "delete"
-                key: "Delete"
-            }
-            PanelButton {
-                objectName: "savePreset"
-                control: panel.screen.savePresetButton
-                chosen: panel.screen.editor ? panel.screen.editor.presetSavePending : false
-                glyph: "bookmark_border"
-                key: "SavePreset"
-            }
-            // On, the panel stays where it stands while other lines are chosen or change their size.
-            PanelButton {
-                objectName: "flipLock"
-                control: panel.screen.flipLockToggle
-                glyph: "push_pin"
-                key: "KeepPanelHere"
+
+            // The buttons that the selected kind of line uses, four to a row.
+            Flow {
+                width: panel.buttonsWidth
+                spacing: 2
+
+                PanelButton {
+                    objectName: "alignLeft"
+                    control: panel.screen.alignLeftButton
+                    chosen: panel.placement.alignmentIndex === 0
+                    glyph: "format_align_left"
+                    key: "AlignLeft"
+                }
+                PanelButton {
+                    objectName: "alignCenter"
+                    control: panel.screen.alignCenterButton
+                    chosen: panel.placement.alignmentIndex === 1
+                    glyph: "format_align_center"
+                    key: "AlignCenter"
+                }
+                PanelButton {
+                    objectName: "alignRight"
+                    control: panel.screen.alignRightButton
+                    chosen: panel.placement.alignmentIndex === 2
+                    glyph: "format_align_right"
+                    key: "AlignRight"
+                }
+                PanelButton {
+                    objectName: "birth"
+                    control: panel.screen.birthButton
+                    chosen: panel.placement.birthActive
+                    glyph: "event"
+                    key: "Birth"
+                }
+                PanelButton {
+                    objectName: "death"
+                    control: panel.screen.deathButton
+                    chosen: panel.placement.deathActive
+                    glyph: "event_busy"
+                    key: "Death"
+                }
+                PanelButton {
+                    objectName: "symbols"
+                    control: panel.screen.symbolsButton
+                    chosen: panel.placement.symbolsActive
+                    glyph: "star_border"
+                    key: "Symbols"
+                }
+                PanelButton {
+                    objectName: "syncAllDateLineSizes"
+                    control: panel.screen.syncAllDateLineSizesButton
+                    chosen: false
+                    glyph: "height"
+                    key: "EqualSizes"
+                }
+                PanelButton {
+                    objectName: "bold"
+                    control: panel.screen.boldButton
+                    chosen: panel.placement.boldActive
+                    glyph: "format_bold"
+                    key: "Bold"
+                }
+                PanelButton {
+                    objectName: "italic"
+                    control: panel.screen.italicButton
+                    chosen: panel.placement.italicActive
+                    glyph: "format_italic"
+                    key: "Italic"
+                }
+                PanelButton {
+                    objectName: "keyboard"
+                    control: panel.screen.keyboardButton
+                    chosen: panel.placement.keyboardActive
+                    glyph: "keyboard"
+                    key: "Keyboard"
+                }
+                PanelButton {
+                    objectName: "syncSize"
+                    control: panel.screen.syncSizeFromSelectedButton
+                    glyph: "format_size"
+                    key: "SyncSize"
+                }
+                PanelButton {
+                    objectName: "syncSpacing"
+                    control: panel.screen.syncSpacingFromSelectedButton
+                    glyph: "format_line_spacing"
+                    key: "SyncSpacing"
+                }
+                PanelButton {
+                    objectName: "syncDateGap"
+                    control: panel.screen.syncDateGapFromSelectedButton
+                    glyph: "space_bar"
+                    key: "SyncDateGap"
+                }
+                PanelButton {
+                    objectName: "syncFontStyle"
+                    control: panel.screen.syncFontStyleFromSelectedButton
+                    glyph: "text_format"
+                    key: "SyncFontStyle"
+                }
+                PanelButton {
+                    objectName: "delete"
+                    control: panel.screen.deleteButton
+                    glyph: "delete"
+                    key: "Delete"
+                }
+                PanelButton {
+                    objectName: "savePreset"
+                    control: panel.screen.savePresetButton
+                    chosen: panel.screen.editor ? panel.screen.editor.presetSavePending : false
+                    glyph: "bookmark_border"
+                    key: "SavePreset"
+                }
+                // On, the panel stays where it stands while other lines are chosen or change their size.
+                PanelButton {
+                    objectName: "flipLock"
+                    control: panel.screen.flipLockToggle
+                    glyph: "push_pin"
+                    key: "KeepPanelHere"
+                }
             }
         }
     }

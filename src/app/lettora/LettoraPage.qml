@@ -399,10 +399,19 @@ Item {
         }
     }
 
-    // The floating panel beside the selected line.
-    LettoraEditPanel {
-        screen: page.screen
-        canvasRect: Qt.rect(stage.x + canvas.x, stage.y + canvas.y, canvas.width, canvas.height)
+    // The floating panel beside the selected line, below the bars along the top.
+    Item {
+        id: panelRoom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.top: parent.top
+        anchors.topMargin: Math.max(actions.y + actions.height, confirmPanel.y + confirmPanel.height)
+
+        LettoraEditPanel {
+            screen: page.screen
+            canvasRect: Qt.rect(stage.x + canvas.x, stage.y + canvas.y - panelRoom.y, canvas.width, canvas.height)
+        }
     }
 
     // The ghost of what is carried, under the pointer.

@@ -142,7 +142,8 @@ Item {
         id: choice
         visible: page.contentShown
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: Theme.compact ? 24 : 16
+        // Up by half the message, while one shows, so that the message stands under the kinds of grave.
+        anchors.verticalCenterOffset: (Theme.compact ? 24 : 16) - (message.visible ? (message.height + Theme.gap) / 2 : 0)
         spacing: Theme.compact ? Theme.gap : 20
 
         Label {
@@ -224,6 +225,7 @@ Item {
 
     // Why an entry was refused.
     Panel {
+        id: message
         objectName: "message"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: footer.top
