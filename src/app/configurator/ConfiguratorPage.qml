@@ -256,6 +256,7 @@ Item {
     GridRulerNumbers {
         ruler: page.screen.gridRuler
         keepOff: engravingOverlay.keepOff
+        room: page.uncovered
     }
 
     EngravingOverlay {

@@ -9,6 +9,8 @@ Item {
     property var ruler
     // Where the chosen content's handles and size stand; a number there gives way to them.
     property var keepOff: []
+    // What the panels leave free; a number under a panel is not drawn.
+    property rect room: Qt.rect(0, 0, width, height)
 
     anchors.fill: parent
     enabled: false
@@ -33,8 +35,9 @@ Item {
                 }
                 return false;
             }
-            visible: wantedX >= 0 && wantedY >= 0 && wantedX + width <= numbers.width
-                     && wantedY + height <= numbers.height && !inTheWay
+            visible: wantedX >= numbers.room.x && wantedY >= numbers.room.y
+                     && wantedX + width <= numbers.room.x + numbers.room.width
+                     && wantedY + height <= numbers.room.y + numbers.room.height && !inTheWay
             width: number.implicitWidth + 8
             height: number.implicitHeight + 2
             radius: 6

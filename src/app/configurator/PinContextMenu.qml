@@ -10,16 +10,25 @@ Panel {
     readonly property var anchor: object ? object.control("ScreenAnchor") : null
     readonly property var textEntry: object ? object.child("Text") : null
     readonly property var ornamentEntry: object ? object.child("Ornament") : null
-    readonly property real reach: Theme.markerSize / 2 + Theme.gap
     readonly property point spot: {
         if (!anchor)
             return Qt.point(0, 0);
         const at = anchor.point;
-        const sides = [Qt.point(at.x + reach, at.y - height / 2), Qt.point(at.x - reach - width, at.y - height / 2),
-                       Qt.point(at.x - width / 2, at.y + reach + Theme.smallFontSize + Theme.gap),
-                       Qt.point(at.x - width / 2, at.y - reach - height)];
         const holder = parent ? parent.parent : null;
         const markers = holder ? holder.children : [];
+        // Clear of its own place's plus and name, which stand at the same point.
+        let own = null;
+        for (let index = 0; index < markers.length; ++index) {
+            const marker = markers[index].item;
+            if (marker && marker.objectName === "pinMarker" && marker.anchor && marker.anchor.point.x === at.x
+                    && marker.anchor.point.y === at.y)
+                own = marker;
+        }
+        const across = (own ? own.width : Theme.markerSize) / 2 + Theme.gap;
+        const down = (own ? own.height : Theme.markerSize) + Theme.gap;
+        const sides = [Qt.point(at.x + across, at.y - height / 2), Qt.point(at.x - across - width, at.y - height / 2),
+                       Qt.point(at.x - width / 2, at.y - Theme.markerSize / 2 + down),
+                       Qt.point(at.x - width / 2, at.y - Theme.markerSize / 2 - Theme.gap - height)];
         const room = holder && holder.markerRoom !== undefined && holder.markerRoom.width > 0
                      ? holder.markerRoom : Qt.rect(0, 0, Window.width, Window.height);
         const covers = side => {

@@ -17,20 +17,28 @@ Item {
     readonly property var holder: parent ? parent.parent : null
     readonly property rect room: holder && holder.markerRoom !== undefined && holder.markerRoom.width > 0
                                  ? holder.markerRoom : Qt.rect(0, 0, Window.width, Window.height)
-    x: anchor ? Math.max(room.x, Math.min(room.x + room.width - width, anchor.point.x - width / 2)) : 0
-    y: anchor ? Math.max(room.y, Math.min(room.y + room.height - height, anchor.point.y - plus.height / 2)) : 0
-    width: Math.max(plus.width, name.implicitWidth)
-    height: plus.height + name.height
-    // It gives way to the chosen content, its handles and its size.
-    readonly property bool inTheWay: {
+    readonly property real placedY: anchor ? Math.max(room.y, Math.min(room.y + room.height - height,
+                                                                        anchor.point.y - plus.height / 2)) : 0
+    readonly property real placedX: anchor ? Math.max(room.x, Math.min(room.x + room.width - width,
+                                                                        anchor.point.x - width / 2)) : 0
+    x: placedX
+    // It steps below the chosen content, its handles and its size, or above them where there is no room below, so that
+    // nothing covers fresh lettering and a press on a handle always reaches the gesture.
+    y: {
+        let top = placedY;
         const rects = holder && holder.keepOff ? holder.keepOff : [];
         for (const rect of rects) {
-            if (x < rect.x + rect.width && rect.x < x + width && y < rect.y + rect.height && rect.y < y + height)
-                return true;
+            if (placedX < rect.x + rect.width && rect.x < placedX + width && top < rect.y + rect.height
+                    && rect.y < top + height) {
+                const below = rect.y + rect.height + 2;
+                top = below + height <= room.y + room.height ? below : rect.y - height - 2;
+            }
         }
-        return false;
+        return top;
     }
-    visible: (anchor ? anchor.inFront : false) && !inTheWay
+    width: Math.max(plus.width, name.implicitWidth)
+    height: plus.height + name.height
+    visible: anchor ? anchor.inFront : false
 
     // Pluses of places that lie close together on the stone move apart on the screen, so that each can be pressed.
     Binding {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include "inscription/editor/LettoraDrag.h"
@@ -162,16 +163,24 @@ void LettoraCanvasItem::geometryChange(const QRectF& newGeometry, const QRectF& 
     }
 }
 
+QVariantList LettoraCanvasItem::PaintedTexts() const {
+    const QMutexLocker lock(&paintedLock_);
+    return paintedTexts_;
+}
+
 void LettoraCanvasItem::paint(QPainter* painter) {
-    paintedTexts_.clear();
+    painting_.clear();
     PaintStone(*painter);
+    const auto done = qScopeGuard([this] {
+        const QMutexLocker lock(&paintedLock_);
+        paintedTexts_ = painting_;
+    });
     auto* controller = Controller();
     if (!controller || width() <= 0) return;
     painter->save();
     painter->scale(Scale(), Scale());
-    // Laying out puts the boxes where they are now, so the hints go in them and not where they stood before.
-    LettoraCanvasLayout shown = controller->Layout();
     PaintFieldHints(*painter);
+    LettoraCanvasLayout shown = controller->Layout();
     std::erase_if(shown.items, [this](const auto& item) { return item.text && item.text == editText_; });
     PaintCanvas(*painter, shown, ink_);
     for (const auto& item : shown.items) {
@@ -192,7 +201,7 @@ void LettoraCanvasItem::NotePainted(const QRectF& rect, const TextBlock& text, q
                        : text.alignment == TextBlock::kRight ? rect.center().x() + half - width
                                                              : rect.center().x() - width / 2;
     const QRectF drawn(left, rect.center().y() - height / 2, width, height);
-    paintedTexts_.append(QRectF(drawn.topLeft() * Scale(), drawn.size() * Scale()));
+    painting_.append(QRectF(drawn.topLeft() * Scale(), drawn.size() * Scale()));
 }
 
 void LettoraCanvasItem::PaintStone(QPainter& painter) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QPointer>
 #include <QQuickPaintedItem>
 
@@ -41,7 +42,7 @@ public:
     QFont EditFont() const { return editFont_; }
     int EditAlignment() const { return editAlignment_; }
     qreal Scale() const { return width() / 2048; }
-    QVariantList PaintedTexts() const { return paintedTexts_; }
+    QVariantList PaintedTexts() const;
 
     /// The registered field under the point, a date box before its line; null over empty canvas.
     Q_INVOKABLE velmora::Object* fieldAt(QPointF point) const;
@@ -72,7 +73,10 @@ private:
     /// Notes where the texts of a layout were drawn, in item pixels.
     void NotePainted(const QRectF& rect, const TextBlock& text, qreal factor = 1);
 
+    /// Painting runs on the render thread, the reading on the window's.
+    mutable QMutex paintedLock_;
     QVariantList paintedTexts_;
+    QVariantList painting_;
 
     QPointer<QObject> editor_;
     QPointer<InputField> input_;

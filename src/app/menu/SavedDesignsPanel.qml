@@ -105,7 +105,7 @@ Panel {
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
-                anchors.right: bin.left
+                anchors.right: binButton.left
                 anchors.rightMargin: Theme.gap
                 control: row.object ? row.object.control("Button") : null
                 text: name.text
@@ -189,7 +189,7 @@ Panel {
 
             // The bin beside the row, with its caption, marked while its delete is being asked.
             ActionButton {
-                id: bin
+                id: binButton
                 objectName: "savedDesignDelete" + row.index
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter

@@ -11,8 +11,12 @@ Item {
     readonly property var anchor: object ? object.control("ScreenAnchor") : null
     readonly property int ringSize: 56
 
-    x: anchor ? anchor.point.x - width / 2 : 0
-    y: anchor ? anchor.point.y - ringSize / 2 : 0
+    // Kept in what the panels leave free, as the pluses are.
+    readonly property var holder: parent ? parent.parent : null
+    readonly property rect room: holder && holder.markerRoom !== undefined && holder.markerRoom.width > 0
+                                 ? holder.markerRoom : Qt.rect(0, 0, Window.width, Window.height)
+    x: anchor ? Math.max(room.x, Math.min(room.x + room.width - width, anchor.point.x - width / 2)) : 0
+    y: anchor ? Math.max(room.y, Math.min(room.y + room.height - height, anchor.point.y - ringSize / 2)) : 0
     width: Math.max(ringSize, caption.implicitWidth)
     height: ringSize + caption.height
     visible: anchor ? anchor.inFront : false
