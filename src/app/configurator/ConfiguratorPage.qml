@@ -50,7 +50,6 @@ Item {
     // The markers of the scene lie under the panels, and keep in what the panels leave free.
     Item {
         readonly property rect markerRoom: page.uncovered
-        readonly property var keepOff: engravingOverlay.keepOff
         anchors.fill: parent
 
         Repeater {
@@ -184,7 +183,10 @@ Item {
         id: side
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
-        y: page.barsBottom + Theme.gap
+        // Under the actions, or under the views where their second row reaches over the column.
+        y: (views.visible && views.x < x + width + Theme.gap ? page.barsBottom
+                                                              : actions.visible ? actions.y + actions.height : 0)
+           + Theme.gap
         // Room on the right for the scroll hint.
         width: column.width + 2 * padding + 4
         height: Math.min(column.implicitHeight + 2 * padding,
@@ -254,9 +256,17 @@ Item {
     }
 
     GridRulerNumbers {
+        id: rulerNumbers
         ruler: page.screen.gridRuler
         keepOff: engravingOverlay.keepOff
         room: page.uncovered
+    }
+
+    Binding {
+        target: page.screen.markerKeptFree ? page.screen.markerKeptFree : null
+        when: page.screen.markerKeptFree !== undefined && page.screen.markerKeptFree !== null
+        property: "rects"
+        value: engravingOverlay.keepOff.concat(rulerNumbers.shownRects)
     }
 
     EngravingOverlay {

@@ -15,7 +15,19 @@ Item {
     anchors.fill: parent
     enabled: false
 
+    // Where the numbers stand, for the pluses of the places to keep off.
+    readonly property var shownRects: {
+        const rects = [];
+        for (let index = 0; index < marks.count; ++index) {
+            const mark = marks.itemAt(index);
+            if (mark && mark.visible)
+                rects.push(Qt.rect(mark.x, mark.y, mark.width, mark.height));
+        }
+        return rects;
+    }
+
     Repeater {
+        id: marks
         model: numbers.ruler ? numbers.ruler.marks : []
 
         Rectangle {

@@ -22,20 +22,7 @@ Item {
     readonly property real placedX: anchor ? Math.max(room.x, Math.min(room.x + room.width - width,
                                                                         anchor.point.x - width / 2)) : 0
     x: placedX
-    // It steps below the chosen content, its handles and its size, or above them where there is no room below, so that
-    // nothing covers fresh lettering and a press on a handle always reaches the gesture.
-    y: {
-        let top = placedY;
-        const rects = holder && holder.keepOff ? holder.keepOff : [];
-        for (const rect of rects) {
-            if (placedX < rect.x + rect.width && rect.x < placedX + width && top < rect.y + rect.height
-                    && rect.y < top + height) {
-                const below = rect.y + rect.height + 2;
-                top = below + height <= room.y + room.height ? below : rect.y - height - 2;
-            }
-        }
-        return top;
-    }
+    y: placedY
     width: Math.max(plus.width, name.implicitWidth)
     height: plus.height + name.height
     visible: anchor ? anchor.inFront : false

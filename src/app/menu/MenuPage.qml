@@ -262,13 +262,14 @@ Item {
         textFormat: Text.PlainText
     }
 
-    // While a panel is open the menu under it rests, dimmed, so that nothing shows or is pressed half under the panel.
+    // While a panel is open the menu under it rests behind a veil, so that nothing shows or is pressed half under the
+    // panel.
     Rectangle {
         objectName: "menuScrim"
         anchors.fill: parent
         visible: (page.screen.settingsPanel ? page.screen.settingsPanel.active : false)
                  || (page.screen.savedDesignsPanel ? page.screen.savedDesignsPanel.active : false)
-        color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.28)
+        color: Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 0.82)
 
         MouseArea {
             anchors.fill: parent

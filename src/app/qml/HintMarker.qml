@@ -18,7 +18,7 @@ Item {
     x: anchor ? Math.max(room.x, Math.min(room.x + room.width - width, anchor.point.x - width / 2)) : 0
     y: anchor ? Math.max(room.y, Math.min(room.y + room.height - height, anchor.point.y - ringSize / 2)) : 0
     width: Math.max(ringSize, caption.implicitWidth)
-    height: ringSize + caption.height
+    height: ringSize + 2 + caption.height
     visible: anchor ? anchor.inFront : false
 
     Binding {

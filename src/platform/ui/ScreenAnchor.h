@@ -3,7 +3,9 @@
 #include <span>
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
+#include <QVariantList>
 
 #include "platform/scene/Object.h"
 
@@ -30,9 +32,9 @@ public:
 
     /// Follows the object and the camera as they stand now.
     void Project();
-    /// Projects them all, then moves markers that would cover one another apart, each as little as it can. The same
-    /// view always gives the same places, so nothing jitters from frame to frame.
-    static void ProjectAll(std::span<ScreenAnchor* const> anchors);
+    /// Projects them all, then moves markers that would cover one another apart, each as little as it can, and out
+    /// of the rectangles kept free. The same view always gives the same places, so nothing jitters from frame to frame.
+    static void ProjectAll(std::span<ScreenAnchor* const> anchors, std::span<const QRectF> keptFree = {});
 
 protected:
     void CopyFrom(const Component& original) override { marker = static_cast<const ScreenAnchor&>(original).marker; }
@@ -46,6 +48,25 @@ private:
     /// From the top left, as QML counts.
     QPointF point_;
     bool inFront_ = false;
+};
+
+/// Rectangles of the window that markers keep off, as the content that the customer is handling and its handles,
+/// which the screen reports. One is enough for a window.
+class ScreenKeptFree : public Component {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rects READ Rects WRITE SetRects)
+
+public:
+    static std::span<const QRectF> Current();
+
+    QVariantList Rects() const;
+    void SetRects(const QVariantList& rects);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::vector<QRectF> rects_;
 };
 
 }  // namespace velmora
