@@ -175,8 +175,9 @@ struct Walker {
                 const bool texts = a.kind == Drawn::Text && b.kind == Drawn::Text;
                 if (!Overlap(a.box, b.box) || (!texts && Related(*a.item, *b.item))) continue;
                 const bool whole = Within(a.box, b.box);
-                // A pointer area shows nothing: it hides no text, but a control under it is out of reach.
-                if (a.kind == Drawn::Text && b.item->inherits("QQuickMouseArea")) continue;
+                // A pointer area shows nothing: it hides no text, but a control under it is out of reach. Over the
+                // whole window it is the backdrop of a modal panel, which leaves what lies under it in the background.
+                if (a.kind == Drawn::Text && b.item->inherits("QQuickMouseArea") && !Within(window, b.box)) continue;
                 // Hidden whole, it is not seen under what comes later either.
                 if (whole && b.kind == Drawn::Cover) break;
                 if (a.kind == Drawn::Text && b.kind == Drawn::Text)

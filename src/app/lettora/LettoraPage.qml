@@ -399,6 +399,25 @@ Item {
         }
     }
 
+    // While the panel beside the selected line stands over the palette, the palette rests behind a veil, so that
+    // nothing of it shows or is pressed half under the panel.
+    Rectangle {
+        objectName: "paletteVeil"
+        x: palette.x
+        y: palette.y
+        width: palette.width
+        height: palette.height
+        radius: palette.radius
+        visible: palette.visible && editPanel.visible && editPanel.x + panelRoom.x < palette.x + palette.width
+        color: Qt.rgba(Theme.panel.r, Theme.panel.g, Theme.panel.b, 0.85)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
     // The floating panel beside the selected line, below the bars along the top.
     Item {
         id: panelRoom
@@ -409,6 +428,7 @@ Item {
         anchors.topMargin: Math.max(actions.y + actions.height, confirmPanel.y + confirmPanel.height)
 
         LettoraEditPanel {
+            id: editPanel
             screen: page.screen
             canvasRect: Qt.rect(stage.x + canvas.x, stage.y + canvas.y - panelRoom.y, canvas.width, canvas.height)
         }

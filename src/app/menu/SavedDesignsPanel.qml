@@ -97,7 +97,7 @@ Panel {
             readonly property var picture: object ? object.child("Thumbnail") : null
             readonly property var pictureImage: picture ? picture.control("Image") : null
             width: ListView.view.width - (list.ScrollBar.vertical.visible ? 12 : 0)
-            height: Math.max(open.implicitHeight, Theme.controlSize)
+            height: Math.max(open.implicitHeight, binButton.implicitHeight, Theme.controlSize)
 
             ControlButton {
                 id: open
