@@ -231,5 +231,13 @@
         <source>Placeholder_Verse</source>
         <translation>Verš na několik řádků</translation>
     </message>
+    <message>
+        <source>Cannot be cut in this font: %1</source>
+        <translation>Toto písmo to nevyřízne: %1</translation>
+    </message>
+    <message>
+        <source>Does not belong here: %1</source>
+        <translation>Sem nepatří: %1</translation>
+    </message>
 </context>
 </TS>

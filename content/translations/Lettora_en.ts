@@ -231,5 +231,13 @@
         <source>Placeholder_Verse</source>
         <translation>A verse of several lines</translation>
     </message>
+    <message>
+        <source>Cannot be cut in this font: %1</source>
+        <translation>Cannot be cut in this font: %1</translation>
+    </message>
+    <message>
+        <source>Does not belong here: %1</source>
+        <translation>Does not belong here: %1</translation>
+    </message>
 </context>
 </TS>

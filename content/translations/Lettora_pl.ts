@@ -231,5 +231,13 @@
         <source>Placeholder_Verse</source>
         <translation>Wiersz na kilka linijek</translation>
     </message>
+    <message>
+        <source>Cannot be cut in this font: %1</source>
+        <translation>Ta czcionka tego nie wyryje: %1</translation>
+    </message>
+    <message>
+        <source>Does not belong here: %1</source>
+        <translation>Tu nie pasuje: %1</translation>
+    </message>
 </context>
 </TS>

@@ -231,5 +231,13 @@
         <source>Placeholder_Verse</source>
         <translation>Verš na niekoľko riadkov</translation>
     </message>
+    <message>
+        <source>Cannot be cut in this font: %1</source>
+        <translation>Toto písmo to nevyreže: %1</translation>
+    </message>
+    <message>
+        <source>Does not belong here: %1</source>
+        <translation>Sem nepatrí: %1</translation>
+    </message>
 </context>
 </TS>

@@ -4,14 +4,12 @@
 
 #include <QRegularExpression>
 
+#include "inscription/state/LettoraMarkup.h"
+
 namespace velmora {
 
 QString MailText::StripMailMarkup(const QString& text) {
-    static const QRegularExpression breakTag(R"(<\s*br\s*/?\s*>)", QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tag("<[^>]*>");
-    QString plain = text;
-    plain.replace(breakTag, "\n");
-    return plain.remove(tag);
+    return LettoraMarkup::RemoveFaceTags(LettoraMarkup::BreaksToLineFeeds(text));
 }
 
 QString MailText::GetFontStyleSuffix(bool bold, bool italic) {

@@ -9,7 +9,8 @@ namespace velmora::MailText {
 
 inline const QString kDivider = "--------------------";
 
-/// Markup out of a typed line. A break tag becomes a line break, so that a verse keeps its lines.
+/// The editor's markup out of a stored line: a break tag becomes a line break, so that a verse keeps its lines, and
+/// the face tags go. Every other "<" and ">" is engraved, so the mason reads it.
 QString StripMailMarkup(const QString& text);
 /// " [Bold Italic]", " [Bold]", " [Italic]" or nothing.
 QString GetFontStyleSuffix(bool bold, bool italic);

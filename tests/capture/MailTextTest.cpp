@@ -31,12 +31,15 @@ Snapshot Dates(bool birth, bool death, bool symbols) {
     return s;
 }
 
-TEST(MailText, KeepsTheLinesOfAVerseAndDropsOtherMarkup) {
+TEST(MailText, KeepsTheLinesOfAVerseAndDropsOnlyTheEditorsMarkup) {
     for (auto [typed, plain] : {std::pair{"Rest in<br>peace", "Rest in\npeace"},
                                 {"Rest in<BR/>peace", "Rest in\npeace"},
                                 {"Rest in<br />peace", "Rest in\npeace"},
                                 {"<b>Anna</b> <i>Nováková</i>", "Anna Nováková"},
                                 {"1 < 2", "1 < 2"},
+                                {"a < b<br>c > d", "a < b\nc > d"},
+                                {"<b><3</b>", "<3"},
+                                {"<u>Anna</u>", "<u>Anna</u>"},
                                 {"", ""}}) {
         EXPECT_EQ(MailText::StripMailMarkup(typed), plain) << typed;
     }

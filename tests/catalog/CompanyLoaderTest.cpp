@@ -278,7 +278,7 @@ TEST_F(BrokenCompany, NamesTheInscriptionFileAndFieldAtFault) {
         {"a font without its family", "LettoraFonts", {{{"Label", "Serif"}}}, "LettoraFonts[0].fontAsset: missing"},
         {"a bold face that the family lacks",
          "LettoraFonts",
-         {{{"fontAsset", "Kaushan Script"}, {"hasBold", true}}},
+         {{{"fontAsset", "TeX Gyre Chorus"}, {"hasBold", true}}},
          "LettoraFonts[0].hasBold: the family has no bold face"},
         {"a missing field template",
          "LettoraFields",

@@ -1,5 +1,7 @@
 #include <QFontInfo>
 #include <QImage>
+#include <QPainterPath>
+#include <QRawFont>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,27 @@ TEST_F(SampleInscriptions, EveryFontHasItsRealFacesAndWritesSlovakCzechAndPolish
     EXPECT_GE(plain, 1);
     EXPECT_GE(withoutBoldItalic, 1);
     EXPECT_GE(complete, 4);
+}
+
+/// How far the ink of the first letter rises above that of the second, in parts of the font size.
+double RiseAbove(const FontPtr& font, const QString& marked, const QString& plain) {
+    const QRawFont raw = QRawFont::fromFont(font->At(100));
+    const auto top = [&](const QString& letter) {
+        const auto glyphs = raw.glyphIndexesForString(letter);
+        return glyphs.isEmpty() ? 0.0 : raw.pathForGlyph(glyphs.front()).boundingRect().top();
+    };
+    return (top(plain) - top(marked)) / 100;
+}
+
+TEST_F(SampleInscriptions, EveryFontWritesTheSlovakCaronOfLdtAsAMarkBesideTheLetter) {
+    // Slovak sets Ľ, ľ, ď and ť with a mark like an apostrophe beside the stem, never with a caron over the letter,
+    // which would stand clear above the plain letter's top.
+    for (const Lettora::LettoraFontDescription& font : lettora->LettoraFonts) {
+        for (auto [marked, plain] : {std::pair{"Ľ", "L"}, {"ľ", "l"}, {"ď", "d"}}) {
+            EXPECT_LT(RiseAbove(font.fontAsset, QString::fromUtf8(marked), QString::fromUtf8(plain)), 0.12)
+                << font.Label.toStdString() << " " << marked;
+        }
+    }
 }
 
 TEST_F(SampleInscriptions, OffersHeadingsTextsEveryKindOfDateLineAndSpacers) {

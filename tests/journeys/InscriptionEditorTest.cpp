@@ -1,4 +1,7 @@
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
 
 #include "inscription/editor/LettoraEditPanel.h"
 #include "inscription/editor/LettoraFieldData.h"
@@ -134,6 +137,49 @@ void Compose(QSize size) {
         EXPECT_TRUE(map.save(folder + name + ".png")) << name;
     }
 }
+
+/// What a new user did and the corpora of unusual text tried: a Tab in a date being typed again, and a paste of several
+/// lines with an emoji into a one-line name.
+void TypeAsANewUserWould(QSize size) {
+    Journey journey("inscription_typing", size);
+    journey.GetApp().SelectedCompany()->CurrentLettoraDescription()->SetActiveBlock("lettora-0");
+    journey.GetApp().GetRuntime().LoadSceneNow(journey.Company().scene_Lettora);
+    journey.Wait(1);
+    Composer composer(journey);
+    composer.DragIn("Dates", composer.OnCanvas(0.5, 0.8));
+    LettoraFieldData& dates = composer.Last();
+    ASSERT_TRUE(dates.IsDateLine());
+    composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
+    composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
+    // Back in the death date, whose whole text the keyboard button selects, Tab leaves the box.
+    composer.TypeInto(dates.date2Data->Owner(), "", false);
+    journey.Key(Qt::Key_Tab);
+    journey.Settle();
+    journey.Shot("tab-in-a-date");
+    const QQuickItem* typing = journey.Find("typing");
+    EXPECT_FALSE(typing && typing->isVisible()) << "Tab ends the typing as Enter does";
+    composer.Deselect();
+    EXPECT_EQ(dates.date2Data->input->Text(), "29.02.2024");
+    EXPECT_EQ(dates.date2Data->rawText, "29.02.2024");
+    EXPECT_EQ(dates.date1Data->rawText, "12.03.1941");
+
+    composer.DragIn("Name", composer.OnCanvas(0.5, 0.9));
+    LettoraFieldData& name = composer.Last();
+    composer.TypeInto(name.Owner(), "", false);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Eva \xF0\x9F\x98\x80\nNov\xC3\xA1kov\xC3\xA1"));
+    journey.Key(Qt::Key_V, Qt::ControlModifier);
+    journey.Settle();
+    const QQuickItem* refusal = journey.Find("refusal");
+    ASSERT_TRUE(refusal);
+    EXPECT_TRUE(refusal->isVisible()) << "the customer sees what was left out";
+    journey.Shot("refused-emoji");
+    journey.Key(Qt::Key_Return);
+    EXPECT_EQ(name.input->Text(), QString::fromUtf8("Eva Nov\xC3\xA1kov\xC3\xA1")) << "one line, as typing gives";
+}
+
+TEST(InscriptionEditor, KeepsADateAcrossTabAndRefusesWhatTheFontCannotCutOnATablet) { TypeAsANewUserWould(kTablet); }
+
+TEST(InscriptionEditor, KeepsTheSameOnAPhoneHeldSideways) { TypeAsANewUserWould(kPhone); }
 
 TEST(InscriptionEditor, ComposesNamesDatesAndAVerseAndConfirmsThemOnATablet) { Compose(kTablet); }
 

@@ -1,3 +1,4 @@
+#include "platform/assets/Font.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/ObjectModels.h"
 #include "platform/ui/Widgets.h"
@@ -36,6 +37,54 @@ TEST_F(Controls, AControlActsForTheUserOnlyWhileItIsShownAndInteractable) {
     toggle.SetOn(false);
     toggle.click();
     EXPECT_THAT(seen, ElementsAre(true, true));
+}
+
+TEST_F(Controls, APasteKeepsTheShapeOfItsFieldAsTypingDoes) {
+    auto& name = Make<InputField>("name");
+    auto& verse = Make<InputField>("verse");
+    verse.SetLineType(InputField::LineType::MultiLineNewline);
+    verse.SetLineLimit(3);
+    const QString five = "Jan\nNovák\n\nrodák\nz Brezna";
+    for (InputField* input : {&name, &verse}) {
+        // What the QML input reports after a paste, and the same through the keys one by one.
+        input->edit(five);
+        const QString pasted = input->Text();
+        input->SetText({});
+        for (const QChar key : five) input->type(key);
+        EXPECT_EQ(input->Text(), pasted) << input->Owner().name.toStdString();
+    }
+    EXPECT_EQ(name.Text(), "Jan Novák rodák z Brezna") << "the words stay apart on one line";
+    name.SetText({});
+    name.edit(QString("Jan\tNov\x01\x1B\x7F\u00E1k\r\n"));
+    EXPECT_EQ(name.Text(), "Jan Novák ") << "a tab is a space, and control characters carry nothing to cut";
+    EXPECT_EQ(verse.Text(), "Jan\nNovák\nrodák z Brezna");
+    // The QML input's text after "Ján" was pasted over the first line.
+    verse.edit("Ján\nNovák\nrodák z Brezna");
+    EXPECT_EQ(verse.Text(), "Ján\nNovák\nrodák z Brezna");
+}
+
+TEST_F(Controls, AnInputRefusesWhatTheFontOfItsTextCannotDrawAndSaysWhat) {
+    auto& input = Make<InputField>("line");
+    auto& text = input.Owner().Add<TextBlock>();
+    input.textComponent = text;
+    text.font = FontAsset::Installed("TeX Gyre Pagella");
+    ASSERT_TRUE(text.font);
+    QStringList refused;
+    input.onRefused.Subscribe(input, [&](const QString& what, InputField::Refusal why) {
+        EXPECT_EQ(why, InputField::Refusal::NotInFont);
+        refused << what;
+    });
+    // A candle emoji with its variation selector, a date sign, a letter that Pagella lacks, and a combining acute,
+    // which it draws at least within "á"; the right-to-left mark draws nothing.
+    input.edit(
+        QString::fromUtf8("Ľudmila \xF0\x9F\x95\xAF\xEF\xB8\x8F \xE2\x9C\xB6 \xE6\xB0\xB8 Za\xCC\x81\xE2\x80\x8F"));
+    const QString kept = QString::fromUtf8("Ľudmila    Za\xCC\x81\xE2\x80\x8F");
+    EXPECT_EQ(input.Text(), kept);
+    EXPECT_EQ(refused, QStringList{QString::fromUtf8("\xF0\x9F\x95\xAF\xEF\xB8\x8F\xE2\x9C\xB6\xE6\xB0\xB8")});
+    refused.clear();
+    input.type(QString::fromUtf8("\xF0\x9F\x98\x80"));
+    EXPECT_EQ(refused, QStringList{QString::fromUtf8("\xF0\x9F\x98\x80")});
+    EXPECT_EQ(input.Text(), kept);
 }
 
 TEST_F(Controls, ASliderAndADropdownKeepTheirValuesInRange) {

@@ -361,6 +361,52 @@ Item {
                         finish();
                 }
                 Keys.onEscapePressed: finish()
+                // Tab leaves the line, as it leaves a field of a form; a tab character is never engraved.
+                Keys.onTabPressed: finish()
+                Keys.onBacktabPressed: finish()
+
+                Connections {
+                    target: typing.input
+                    function onRefused(characters, reason) {
+                        refusal.text = page.caption(reason === 1 ? "Cannot be cut in this font: %1"
+                                                                 : "Does not belong here: %1").arg(characters);
+                        refusalBubble.shown = true;
+                        refusalShown.restart();
+                    }
+                }
+            }
+
+            // What typing or a paste left out of the line, for a few seconds under it.
+            Rectangle {
+                id: refusalBubble
+
+                property bool shown: false
+
+                visible: shown && typing.visible
+                x: Math.max(0, Math.min(typing.x + (typing.width - width) / 2, parent.width - width))
+                y: Math.min(typing.y + typing.height + Theme.gap, parent.height - height)
+                width: Math.min(refusal.implicitWidth + 2 * Theme.margin, parent.width)
+                height: refusal.implicitHeight + Theme.gap * 2
+                radius: Theme.radius
+                color: Theme.error
+
+                Text {
+                    id: refusal
+                    objectName: "refusal"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, refusalBubble.parent.width - 2 * Theme.margin)
+                    elide: Text.ElideNone
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSize
+                    color: Theme.lightText
+                    textFormat: Text.PlainText
+                }
+                Timer {
+                    id: refusalShown
+                    interval: 4000
+                    onTriggered: refusalBubble.shown = false
+                }
             }
         }
     }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QRegularExpression>
-
 #include "inscription/editor/LettoraFieldData.h"
+#include "inscription/editor/LettoraTextCleanup.h"
 #include "inscription/editor/LettoraUIManager.h"
 
 namespace velmora::LettoraLayout {
@@ -95,11 +94,7 @@ LettoraFieldData* Tallest(const std::vector<LettoraFieldData*>& lines) {
     return tallest;
 }
 
-QString StripMarkup(const QString& text) {
-    static const QRegularExpression tag("<.*?>");
-    QString plain = text;
-    return plain.remove(tag);
-}
+QString StripMarkup(const QString& text) { return LettoraTextCleanup::StripMarkup(text); }
 
 QString CapitalizeWords(const QString& text) {
     if (text.isEmpty()) return text;

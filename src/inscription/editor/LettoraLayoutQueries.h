@@ -40,7 +40,7 @@ LettoraFieldData* Tallest(const std::vector<LettoraFieldData*>& lines);
 
 /// Finite and above 0.
 bool IsUsableSize(float value);
-/// Every tag such as "<b>" removed; an empty text stays empty.
+/// The editor's tags ("<b>", "<i>", "<br>") removed, every other "<" and ">" kept; an empty text stays empty.
 QString StripMarkup(const QString& text);
 /// Lower case, then each letter that starts a word upper case. A digit neither starts nor ends a word.
 QString CapitalizeWords(const QString& text);

@@ -53,7 +53,8 @@ int LettoraCharacterCounter::CountText(const QString& text) {
             const char32_t code = element[index].isHighSurrogate() && index + 1 < element.size()
                                       ? QChar::surrogateToUcs4(element[index], element[index + 1])
                                       : element[index].unicode();
-            counts = QChar::isLetterOrNumber(code);
+            // A fraction, a superscript or a subscript is a number but no decimal digit, and is not counted.
+            counts = QChar::isLetter(code) || QChar::category(code) == QChar::Number_DecimalDigit;
         }
         count += counts;
     }

@@ -1,16 +1,8 @@
 #include "inscription/editor/LettoraTextCleanup.h"
 
-#include <QRegularExpression>
+#include "inscription/state/LettoraMarkup.h"
 
 namespace velmora::LettoraTextCleanup {
-
-namespace {
-
-const QRegularExpression kBreakTag(R"(<br\s*/?>)", QRegularExpression::CaseInsensitiveOption);
-const QRegularExpression kFaceTag("</?(b|i)>", QRegularExpression::CaseInsensitiveOption);
-const QRegularExpression kAnyTag("<.*?>");
-
-}  // namespace
 
 QString NormalizeLineBreaks(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
@@ -18,7 +10,7 @@ QString NormalizeLineBreaks(QString text) {
 
 QString CleanForBeginEdit(const QString& text) {
     if (text.isEmpty()) return {};
-    return NormalizeLineBreaks(text).replace(kBreakTag, QStringLiteral("\n")).remove(kFaceTag);
+    return LettoraMarkup::RemoveFaceTags(LettoraMarkup::BreaksToLineFeeds(NormalizeLineBreaks(text)));
 }
 
 QString RemoveTrailingEmptyLines(const QString& text) {
@@ -32,12 +24,10 @@ QString RemoveTrailingEmptyLines(const QString& text) {
 
 QString SnapshotTextToRawText(const QString& text) {
     if (text.isEmpty()) return {};
-    return NormalizeLineBreaks(text)
-        .replace(kBreakTag, QStringLiteral("\n"))
-        .replace(QStringLiteral("\\n"), QStringLiteral("\n"))
-        .remove(kAnyTag);
+    const QString lines = LettoraMarkup::BreaksToLineFeeds(NormalizeLineBreaks(text));
+    return LettoraMarkup::RemoveFaceTags(QString(lines).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
 }
 
-QString StripMarkup(const QString& text) { return QString(text).remove(kAnyTag); }
+QString StripMarkup(const QString& text) { return LettoraMarkup::RemoveTags(text); }
 
 }  // namespace velmora::LettoraTextCleanup

@@ -73,6 +73,11 @@ QString FontAsset::MissingLetters(const QString& text) const {
     return missing;
 }
 
+bool FontAsset::CanDraw(char32_t character) const {
+    if (!raw_) raw_ = QRawFont::fromFont(At(48));
+    return raw_->isValid() && raw_->supportsCharacter(character);
+}
+
 const QPaintDevice& FontAsset::CanvasDevice() {
     // At 72 dots per inch a point is a pixel, so that sizes keep their fractions.
     static const QImage device = [] {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QFont>
 #include <QPaintDevice>
+#include <QRawFont>
 #include <QString>
 
 #include "platform/assets/Assets.h"
@@ -42,11 +44,15 @@ public:
     bool HasFace(int weightIndex, bool italic) const { return !Face(weightIndex, italic).isEmpty(); }
     /// The letters of the text that some face of the table lacks, so that they would be drawn from a stand-in font.
     QString MissingLetters(const QString& text) const;
+    /// Whether this face itself has a glyph for the character, rather than an empty box or a stand-in font's letter.
+    bool CanDraw(char32_t character) const;
 
     std::vector<Weight> fontWeightTable;
 
 private:
     QString family_, styleName_, path_;
+    /// The face that the font database gives for it, read once.
+    mutable std::optional<QRawFont> raw_;
 };
 
 }  // namespace velmora

@@ -97,8 +97,14 @@ public:
     Color SelectionColor() const { return selectionColor_; }
     void SetSelectionColor(Color color) { Assign(selectionColor_, color); }
 
+    /// Why typing or a paste left characters out.
+    enum class Refusal : int { NotValid = 0, NotInFont = 1 };
+
     /// Replaces the selection by what was typed or pasted. Each character passes the validator on its own, as
-    /// though it had been typed; a single-line field drops line breaks, and the line limit stops further lines.
+    /// though it had been typed. A line break that the field cannot take, in a single-line field or past the line
+    /// limit, gives a space between words instead (a field with a validator drops it). A character that the font of
+    /// the field's text cannot draw itself is refused, as the stone would show an empty box or another font's letter.
+    /// Refused characters are told through refused().
     Q_INVOKABLE void type(const QString& typed);
 
     void Describe(Fields& fields) override;
@@ -116,7 +122,8 @@ public:
     /// Between beginEdit and endEdit: keys go to the text.
     bool IsEditing() const { return editing_; }
     Event<> onBeginEdit;
-    /// The whole new text, as the QML input has it. With a validator, the inserted part is typed.
+    /// The whole new text, as the QML input has it. The inserted part is typed, so that a paste obeys the same rules
+    /// as the keys.
     Q_INVOKABLE void edit(const QString& text);
     Q_INVOKABLE void endEdit() {
         editing_ = false;
@@ -124,15 +131,22 @@ public:
     }
     Event<QString> onValueChanged, onEndEdit;
 
+    /// What the last typing or paste refused, and why; told to QML through refused().
+    Event<QString, Refusal> onRefused;
+
 Q_SIGNALS:
     void activated();
+    /// The characters left out, and the Refusal as a number.
+    void refused(const QString& characters, int reason);
 
 protected:
     void CopyFrom(const Component& original) override;
 
 private:
     QColor QtSelectionColor() const { return ToQColor(selectionColor_); }
-    void TypeOne(QString& text, int& caret, QChar typed) const;
+    /// False when the validator refused the character.
+    bool TypeOne(QString& text, int& caret, QChar typed) const;
+    bool CanDraw(const QString& text, int caret, char32_t character) const;
 
     QString text_;
     bool editing_ = false;

@@ -144,6 +144,25 @@ TEST_F(DateBox, PastedTextPassesTheValidatorCharacterByCharacter) {
     EXPECT_EQ(date.Text(), "15.1.2024");
 }
 
+TEST_F(DateBox, AKeyThatIsRefusedOverTheWholeDateKeepsItAndSaysSo) {
+    // Taking the keyboard selects the whole date; a Tab then arrived as a tab character in its place.
+    auto& date = Input(std::make_shared<DateValidator>());
+    date.type("29.02.2024");
+    std::vector<std::pair<QString, InputField::Refusal>> refused;
+    date.onRefused.Subscribe(date,
+                             [&](const QString& what, InputField::Refusal why) { refused.emplace_back(what, why); });
+    for (const QString& key : {QString("\t"), QString("x"), QString::fromUtf8("\xF0\x9F\x98\x80")}) {
+        date.SetSelection(0, 10);
+        date.edit(key);
+        EXPECT_EQ(date.Text(), "29.02.2024") << key.toStdString();
+        EXPECT_EQ(date.SelectionAnchor(), 0);
+        EXPECT_EQ(date.CaretPosition(), 10);
+    }
+    ASSERT_EQ(refused.size(), 3u);
+    EXPECT_EQ(refused[0], std::pair(QString("\t"), InputField::Refusal::NotValid));
+    EXPECT_EQ(refused[2].first, QString::fromUtf8("\xF0\x9F\x98\x80")) << "both halves of the emoji, together";
+}
+
 TEST_F(DateBox, DeletingThroughTheQmlInputKeepsTheRest) {
     auto& date = Input(std::make_shared<DateValidator>());
     date.type("15.09.2024");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/lettora/LettoraScene.h"
+#include "capture/MailText.h"
+#include "inscription/editor/LettoraCanvas.h"
 #include "inscription/editor/LettoraDrag.h"
 #include "inscription/editor/LettoraEditPanel.h"
 #include "inscription/editor/LettoraFieldData.h"
@@ -309,6 +311,73 @@ TEST_F(Editor, ThePaletteShowsHeadingsThatCannotBeDragged) {
         EXPECT_FALSE(item->Get<LettoraListItemDrag>()->IsEnabled());
     }
     EXPECT_EQ(headings, 4);
+}
+
+/// Hard entries of public corpora of unusual text (lists of naughty strings, Unicode's own tests), typed into a line:
+/// the block must keep what the customer saw kept, the reopened editor and the stone must show it, and the mason must
+/// read it with its face and the count of what is cut.
+TEST_F(Editor, WhatIsTypedIsWhatTheStoneTheReopenedEditorAndTheMailShow) {
+    struct Case {
+        const char* what;
+        const char* entry;
+        QString typed, kept;
+        /// The face button pressed after typing, and the face that the mail then names.
+        int face;
+        const char* mailedFace;
+        int counted;
+    };
+    const QString zalgo = QString::fromUtf8(
+        "Z\xCC\xA3"
+        "a\xCC\x81\xCC\x8C"
+        "l\xCC\x8C"
+        "g\xCC\x8C"
+        "o\xCC\x88\xCC\x81");
+    const QString hebrew = QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");
+    const QString reversed = QString::fromUtf8(
+        "\xE2\x80\xAE"
+        "tset\xE2\x80\xAC");
+    const QString letters300 = QString("Ab").repeated(150);
+    const Case cases[] = {
+        {"a heart in bold", "Name", "<3", "<3", LettoraFieldData::kBoldStyle, " [Bold]", 1},
+        {"a script tag in italics", "Name", R"("><script>alert(123);</script x=")",
+         R"("><script>alert(123);</script x=")", LettoraFieldData::kItalicStyle, " [Italic]", 6 + 5 + 3 + 6 + 1},
+        {"brackets over two lines of a verse", "Verse", "a < b\nc > d", "a < b\nc > d", LettoraFieldData::kBoldStyle,
+         " [Bold Italic]", 4},
+        {"the editor's own tags typed", "Name", "<b>Eva</b><br>", "Eva", 0, "", 3},
+        {"stacked combining marks", "Name", zalgo, zalgo, 0, "", 5},
+        {"Hebrew, which no inscription font has", "Name", "Eva " + hebrew, "Eva", 0, "", 3},
+        {"a candle emoji", "Name", QString::fromUtf8("Eva \xF0\x9F\x95\xAF\xEF\xB8\x8F"), "Eva", 0, "", 3},
+        {"an override of direction", "Name", reversed, reversed, 0, "", 4},
+        {"a line of 300 letters", "Name", letters300, letters300, 0, "", 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Catalog().RemoveAllBlocks();
+        Catalog().SetActiveBlock("pin-1");
+        Open();
+        DragIn(c.entry, At(2000));
+        LettoraFieldData& line = Field(0);
+        Type(line, c.typed);
+        EXPECT_EQ(line.input->Text(), c.kept);
+        if (c.face) {
+            Controller().SetActiveField(line.Owner());
+            Controller().Owner().Get<LettoraEditPanel>()->ToggleFontStyle(c.face);
+        }
+        Controller().lettoraSnapShotManager->SaveSnapShot();
+        const LettoraBlock block = *Catalog().GetBlock("pin-1");
+        EXPECT_EQ(block.engravingCharacterCount, c.counted);
+        EXPECT_EQ(MailText::BuildEngravingText(block), c.kept + c.mailedFace);
+
+        Open();
+        LettoraFieldData& reopened = Field(0);
+        EXPECT_EQ(reopened.input->Text(), c.kept);
+        EXPECT_EQ(reopened.rawText, c.kept);
+        QStringList drawn;
+        for (const auto& item : LayOutCanvas(Column()).items) {
+            if (item.text) drawn << item.text->text;
+        }
+        EXPECT_EQ(drawn, QStringList{c.kept});
+    }
 }
 
 TEST_F(Editor, ConfirmStoresTheLayoutIntoThePinsBlockAndGoesBackTo3D) {

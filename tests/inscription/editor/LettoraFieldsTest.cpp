@@ -56,6 +56,13 @@ TEST_F(Layout, CountsTheLettersDigitsAndSymbolsAnEngraverCuts) {
     EXPECT_EQ(Saved().engravingCharacterCount, 4 + 1 + 8);
 }
 
+TEST(LettoraCharacterCounter, CountsLettersAndDecimalDigitsButNoOtherNumbers) {
+    for (auto [text, count] :
+         {std::pair{"⅛⅜⅝⅞", 0}, {"⁰⁴⁵", 0}, {"₀₁₂", 0}, {"Ⅻ ½", 0}, {"١٢٣", 3}, {"１２３", 3}, {"1950 – 2020", 8}}) {
+        EXPECT_EQ(LettoraCharacterCounter::CountText(QString::fromUtf8(text)), count) << text;
+    }
+}
+
 TEST(LettoraCharacterCounter, CountsAnAccentedLetterOnceHoweverItIsWritten) {
     EXPECT_EQ(LettoraCharacterCounter::CountText(QString::fromUtf8("\xC3\x93, \xC3\xA1!")), 2);
     EXPECT_EQ(LettoraCharacterCounter::CountText(QString::fromUtf8("O\xCC\x81, a\xCC\x81!")), 2);

@@ -16,8 +16,24 @@ TEST(LettoraTextCleanup, BeginEditShowsThePlainLinesAndKeepsOtherTags) {
 
 TEST(LettoraTextCleanup, StoredTextBecomesPlainTextWithLineFeeds) {
     EXPECT_EQ(SnapshotTextToRawText("<i><b>Jan<br>Eva\\nIda</b></i>"), "Jan\nEva\nIda");
-    EXPECT_EQ(SnapshotTextToRawText("<u>Anna</u> <color=red>Eva</color>"), "Anna Eva");
+    EXPECT_EQ(SnapshotTextToRawText("<I><B>Jan<BR/>Eva<br />Ida</B></I>"), "Jan\nEva\nIda");
     EXPECT_EQ(SnapshotTextToRawText(""), "");
+}
+
+TEST(LettoraTextCleanup, OnlyTheEditorsOwnTagsAreMarkupAndEveryOtherAngleBracketIsText) {
+    // Stored as the editor writes a bold or italic line; before, "<3</b>" was taken for a tag and the line was lost.
+    for (auto [stored, plain] :
+         {std::pair{"<b><3</b>", "<3"},
+          {"<i><b>\"><script>alert(123);</script x=\"</b></i>", "\"><script>alert(123);</script x=\""},
+          {"<b>a < b<br>c > d</b>", "a < b\nc > d"},
+          {"<u>Anna</u> <color=red>", "<u>Anna</u> <color=red>"},
+          {"<b>1 <</b>", "1 <"},
+          {"<i>x</</i>", "x</"}}) {
+        EXPECT_EQ(SnapshotTextToRawText(stored), plain) << stored;
+    }
+    // A typed text loses only the editor's tags, also those that taking out another one would make.
+    EXPECT_EQ(StripMarkup("<3 <B>Jan</b><br/> <<i>i> <script>"), "<3 Jan  <script>");
+    EXPECT_EQ(StripMarkup("a < b\nc > d"), "a < b\nc > d");
 }
 
 TEST(LettoraTextCleanup, TrailingEmptyLinesGoAndInnerOnesStay) {
