@@ -81,6 +81,21 @@ public:
         journey_.Wait(0.5f);
         EXPECT_TRUE(journey_.Find("hintMarker")) << "the hints show";
         Look("hints");
+        std::vector<QRectF> hints, signs;
+        size_t captions = 0;
+        std::function<void(QQuickItem&)> walk = [&](QQuickItem& item) {
+            if (!item.isVisible()) return;
+            const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+            if (item.objectName() == "hintMarker") hints.push_back(box);
+            if (item.objectName() == "imageMarker") signs.push_back(box);
+            if (item.objectName() == "hintCaption") captions += !item.property("text").toString().isEmpty();
+            for (QQuickItem* child : item.childItems()) walk(*child);
+        };
+        walk(*journey_.Window().contentItem());
+        EXPECT_EQ(hints.size(), 2u) << "the grave's and the memorial's";
+        EXPECT_EQ(captions, hints.size()) << "each hint says what a tap does";
+        for (const QRectF& hint : hints)
+            for (const QRectF& sign : signs) EXPECT_FALSE(hint.intersects(sign)) << "a hint lies on the sign of an add";
         journey_.Tap("hintToggle");
         journey_.Wait(0.3f);
     }

@@ -64,6 +64,7 @@ Item {
 
     Label {
         id: caption
+        objectName: "hintCaption"
         anchors.top: ring.bottom
         anchors.topMargin: 2
         anchors.horizontalCenter: parent.horizontalCenter

@@ -3,6 +3,7 @@ import QtQuick
 // An image of the scene drawn where its object stands, such as the sign on an empty place for an add.
 Item {
     id: marker
+    objectName: "imageMarker"
 
     property var object
     readonly property var anchor: object ? object.control("ScreenAnchor") : null
