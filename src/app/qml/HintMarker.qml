@@ -25,7 +25,8 @@ Item {
         target: marker.anchor
         when: marker.anchor !== null
         property: "keepApart"
-        value: Qt.size(marker.width + 6, marker.height + 6)
+        // Centred on its point, where the ring is, and reaching over the words under the ring.
+        value: Qt.size(marker.width + 6, 2 * (marker.height - marker.ringSize / 2) + 6)
     }
 
     Rectangle {
