@@ -85,14 +85,16 @@ constexpr Figure kLongList{"list_1000_open_ms", 100};
 constexpr Figure kReopen{"reopen_7_blocks_s", 6, "s", true};
 constexpr Figure kSyncCold{"sync_1000_cold_s", 6, "s", true};
 constexpr Figure kSyncWarm{"sync_1000_warm_s", 2, "s", true};
-constexpr Figure kSyncScaling{"sync_scaling_ratio", 11, "", true};
+constexpr Figure kSyncScaling{"sync_scaling_ratio", 10.5, "", true};
 constexpr Figure kSyncWorstFrame{"sync_worst_frame_ms", 50, "ms", true};
 constexpr Figure kSyncPeak{"sync_peak_mb", 600, "MB", true};
 /// Process start to the menu's first frame, against a bare Qt Quick window with one lit cube started the same way.
 constexpr Figure kStartRatio{"start_to_menu_ratio", 1.5, "", true};
 constexpr Figure kStart{"start_to_menu_ms", std::nullopt, "ms", true};
 constexpr Figure kSoak{"soak_growth_percent", 5, "%"};
-constexpr Figure kPeak{"peak_mb", 900, "MB"};
+constexpr Figure kPeak{"peak_mb", 500, "MB"};
+/// At rest on the 3D screen with the furnished grave and three texts, in the same process as the peak.
+constexpr Figure kRest{"rest_3d_mb", 400, "MB"};
 constexpr std::array kFigures{kRebuildGrave,
                               kMaterialChange,
                               kMaterialChangeThroughList,
@@ -116,7 +118,8 @@ constexpr std::array kFigures{kRebuildGrave,
                               kStartRatio,
                               kStart,
                               kSoak,
-                              kPeak};
+                              kPeak,
+                              kRest};
 constexpr int kRepetitions = 9;
 /// Each is followed by a frame that Qt draws, which is slow with software OpenGL.
 constexpr int kIterations = 20;

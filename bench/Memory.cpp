@@ -30,6 +30,9 @@ namespace {
 
 constexpr const char* kProbe = "--probe";
 constexpr const char* kPeakLine = "peak_mb";
+constexpr const char* kRestLine = "rest_3d_mb";
+/// The texts that the 3D screen shows when its memory at rest is read: those of the first three text places.
+constexpr int kRestingTexts = 3;
 constexpr int kRounds = 10;
 constexpr int kRebuilds = 500;
 constexpr int kEditorTrips = 30;
@@ -88,6 +91,17 @@ bool EditorRoundTrip(App& app, const QString& blockId) {
     return back;
 }
 
+/// What the 3D screen holds once it has come to rest: the heap's free pages go back a second after the scene loaded.
+void PrintRest(App& app) {
+    for (int frame = 0; frame < 90; ++frame) {
+        StepFrame();
+        if (frame % 10 == 0) LetQtDraw(app.Window());
+    }
+    LetQtDraw(app.Window());
+    std::printf("%s %.1f\n", kRestLine, StatusMb("VmRSS"));
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 std::map<std::string, double> MeasureSoak(App& app, int grave) {
@@ -123,19 +137,17 @@ std::map<std::string, double> MeasurePeak(const char* executable) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(executable, {kProbe, "peak"});
-    std::optional<double> peak;
-    while (!peak && child.waitForReadyRead(300'000)) {
+    std::map<std::string, double> figures;
+    while (!figures.contains(kPeakLine) && child.waitForReadyRead(300'000)) {
         while (child.canReadLine()) {
             const QList<QByteArray> words = child.readLine().trimmed().split(' ');
-            if (words.size() == 2 && words[0] == kPeakLine) peak = words[1].toDouble();
+            if (words.size() == 2 && (words[0] == kPeakLine || words[0] == kRestLine))
+                figures[words[0].toStdString()] = words[1].toDouble();
         }
     }
     if (!child.waitForFinished(60'000)) child.kill();
-    if (!peak) {
-        std::fputs("The peak probe printed no figure.\n", stderr);
-        return {};
-    }
-    return {{kPeakLine, *peak}};
+    if (!figures.contains(kPeakLine)) std::fputs("The peak probe printed no figure.\n", stderr);
+    return figures;
 }
 
 std::optional<int> RunPeakProbe(int argc, char** argv) {
@@ -163,9 +175,11 @@ std::optional<int> RunPeakProbe(int argc, char** argv) {
 
     // An inscription on each of the seven text places: the three that stand in for ornaments as well.
     for (const QString& ornament : LettoraIds::AllOrnamentSlots) LettoraCache::SetOptionalTextActive(ornament, true);
+    int confirmed = 0;
     for (const QString& blockId : LettoraIds::AllSupportedTextSlots) {
         StoreLayout(app, blockId);
         if (!EditorRoundTrip(app, blockId)) return 2;
+        if (++confirmed == kRestingTexts) PrintRest(app);
     }
     int shown = 0;
     for (const auto& block : Lettora(app).LettoraBlocks()) shown += block->FinalAlbedo && block->FinalNormal;

@@ -59,13 +59,16 @@ template <class Request>
 Task<AuthAnswer> SignInRequest(SignIn kind, BackendConfigPtr config, bool logRaw, QString path, Request body,
                                QStringList secrets) {
     const HttpResponse response = co_await Post(*config, path, WriteJson(body));
-    if (logRaw) Log::Info(kind.rawPrefix + BackendRequest::LoggedBody(response.body, secrets));
     if (!response.Succeeded()) {
+        if (logRaw) Log::Info(kind.rawPrefix + BackendRequest::LoggedBody(response.body, secrets));
         const QString error = BackendRequest::ErrorText(kind.failure, response, secrets);
         Log::Error("[BackendAuth] " + error);
-        co_return AuthAnswer{std::nullopt, error};
+        co_return AuthAnswer{std::nullopt, error, BackendRequest::Refusal(response)};
     }
     auto [record, unreadable] = ParseRecord<AuthResponse>(response.body);
+    // Whatever the body's spelling, the tokens that were read from it are masked by their values.
+    if (record) secrets << record->accessToken << record->refreshToken;
+    if (logRaw) Log::Info(kind.rawPrefix + BackendRequest::LoggedBody(response.body, secrets));
     if (!unreadable.isEmpty()) co_return AuthAnswer{std::nullopt, kind.unreadable + unreadable};
     if (!record) co_return AuthAnswer{std::nullopt, kind.noRecord};
     if (record->accessToken.isEmpty()) co_return AuthAnswer{std::nullopt, kind.noAccessToken};
@@ -130,9 +133,9 @@ Task<BackendAnswer<RefreshResponse>> BackendAuthClient::RefreshWithConfig(Backen
     if (!response.Succeeded()) {
         const QString error = BackendRequest::ErrorText("Refresh failed. HTTP=", response, {refreshToken});
         Log::Warning("[BackendAuth] " + error);
-        // Before the caller goes on, so that the caller's own message is the one that stays.
-        AccessError();
-        co_return Answer{std::nullopt, error};
+        // Once the caller has taken the answer and gone on to its next wait.
+        AfterThisStep([] { AccessError(); });
+        co_return Answer{std::nullopt, error, BackendRequest::Refusal(response)};
     }
     auto [record, unreadable] = ParseRecord<RefreshResponse>(response.body);
     if (!unreadable.isEmpty()) co_return Answer{std::nullopt, "Failed to parse RefreshResponse: " + unreadable};

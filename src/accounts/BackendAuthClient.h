@@ -50,9 +50,7 @@ public:
         QString verificationStatus;
     };
     /// The body of a refused sign-in or refresh.
-    struct AuthErrorResponse {
-        QString code, message, verificationStatus, note;
-    };
+    using AuthErrorResponse = velmora::AuthErrorResponse;
 
     static constexpr auto GoogleLoginEndpoint = "/auth/google";
     static constexpr auto PasswordLoginEndpoint = "/auth/login";
@@ -78,7 +76,8 @@ public:
     /// Answers the error text; empty when the token was revoked.
     static Task<QString> LogoutWithConfig(BackendConfigPtr config, QString accessToken, QString refreshToken);
 
-    /// The error body of a backend error text, when it is a JSON object with a code.
+    /// The error body of a backend error text, when it is a JSON object with a code. The text's secrets are masked,
+    /// so an answer's own outcome is its refusal, which was read before.
     static std::optional<AuthErrorResponse> TryParseAuthError(const QString& error);
 
     /// A refresh was refused, or got no answer: the session is probably over.
@@ -121,11 +120,6 @@ constexpr auto JsonFields(const BackendAuthClient::RefreshResponse*) {
     using R = BackendAuthClient::RefreshResponse;
     return std::tuple{VELMORA_FIELD(R, accessToken), VELMORA_FIELD(R, refreshToken), VELMORA_FIELD(R, expiresIn),
                       VELMORA_FIELD(R, verificationStatus)};
-}
-constexpr auto JsonFields(const BackendAuthClient::AuthErrorResponse*) {
-    using R = BackendAuthClient::AuthErrorResponse;
-    return std::tuple{VELMORA_FIELD(R, code), VELMORA_FIELD(R, message), VELMORA_FIELD(R, verificationStatus),
-                      VELMORA_FIELD(R, note)};
 }
 
 }  // namespace velmora

@@ -48,6 +48,13 @@ HttpRequest BackendRequest::MakeJson(const BackendConfig& config, const QString&
     return request;
 }
 
+std::optional<AuthErrorResponse> BackendRequest::Refusal(const HttpResponse& response) {
+    if (response.Succeeded() || !response.body.trimmed().startsWith('{')) return std::nullopt;
+    auto [record, unreadable] = ParseRecord<AuthErrorResponse>(response.body);
+    if (!record || record->code.trimmed().isEmpty()) return std::nullopt;
+    return record;
+}
+
 QString BackendRequest::LoggedBody(const QByteArray& body, const QStringList& secrets) {
     QString text = Redacted(QString::fromUtf8(body), secrets);
     if (text.size() > kLongestBody) text = text.left(kLongestBody) + QString("… (%1 bytes)").arg(body.size());

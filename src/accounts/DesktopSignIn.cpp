@@ -1,6 +1,5 @@
 #include "accounts/DesktopSignIn.h"
 
-#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -18,14 +17,12 @@ constexpr auto kNoBrowser = "The system browser could not be opened.";
 /// One Google sign-in at a time; a new one replaces one that still waits.
 class GoogleStandIn : public QObject {
 public:
-    explicit GoogleStandIn(BackendConfigPtr config) : config_(std::move(config)) {
-        deadline_.setSingleShot(true);
-        connect(&deadline_, &QTimer::timeout, this, [this] { Finish({{}, "Sign-in timed out."}); });
-    }
+    explicit GoogleStandIn(BackendConfigPtr config) : config_(std::move(config)) {}
 
     void SignIn(const QStringList& arguments) {
         if (arguments.size() < 4) throw NativeBridge::CallError("signIn takes four arguments.");
         if (!config_ || config_->apiBaseUrl().isEmpty()) throw NativeBridge::CallError("The backend has no address.");
+        abandoned_ = false;
         listener_ = std::make_unique<LoopbackListener>();
         QString error;
         if (!listener_->Listen(static_cast<quint16>(std::max(0, config_->loopbackPort)), error))
@@ -44,15 +41,21 @@ public:
                                 {"nonce", ImplicitSignIn::RandomText(24)},
                                 {"state", state_},
                                 {"prompt", "select_account"}});
-        deadline_.start(DesktopSignIn::GoogleWaitSeconds * 1000);
         if (!SystemEvents::OpenUrl(page)) Finish({{}, kNoBrowser});
     }
+
+    /// The app stopped waiting. The listener stays until the next sign-in, so that the browser learns it.
+    void Cancel() { abandoned_ = true; }
 
 private:
     void Answer() {
         while (listener_ && listener_->IsListening()) {
             const auto request = listener_->TakeRequest();
             if (!request) return;
+            if (abandoned_) {
+                LoopbackListener::Respond(*request, 200, ImplicitSignIn::AbandonedPage());
+                continue;
+            }
             if (!ImplicitSignIn::HasAnswer(request->query)) {
                 LoopbackListener::Respond(*request, 200, ImplicitSignIn::FragmentPage());
                 continue;
@@ -64,7 +67,6 @@ private:
     }
 
     void Finish(const SignInAnswer& answer) {
-        deadline_.stop();
         // The listener stays until the next sign-in, so that the page of the answer still reaches the browser.
         if (listener_) listener_->Close();
         if (answer.error.isEmpty()) {
@@ -77,7 +79,7 @@ private:
 
     BackendConfigPtr config_;
     std::unique_ptr<LoopbackListener> listener_;
-    QTimer deadline_;
+    bool abandoned_ = false;
     QString receiver_, successMethod_, errorMethod_, state_;
 };
 
@@ -94,11 +96,14 @@ void DesktopSignIn::Install(BackendConfigPtr config) {
     google = std::make_unique<GoogleStandIn>(std::move(config));
     NativeBridge::Register(SignInPlugins::GoogleClass, SignInPlugins::GoogleSignIn,
                            [](const QStringList& arguments) { google->SignIn(arguments); });
+    NativeBridge::Register(SignInPlugins::GoogleClass, SignInPlugins::GoogleCancel,
+                           [](const QStringList&) { google->Cancel(); });
     NativeBridge::Register(SignInPlugins::AppleClass, SignInPlugins::AppleOpenLogin, OpenAppleLogin);
 }
 
 void DesktopSignIn::Uninstall() {
     NativeBridge::Register(SignInPlugins::GoogleClass, SignInPlugins::GoogleSignIn, nullptr);
+    NativeBridge::Register(SignInPlugins::GoogleClass, SignInPlugins::GoogleCancel, nullptr);
     NativeBridge::Register(SignInPlugins::AppleClass, SignInPlugins::AppleOpenLogin, nullptr);
     google.reset();
 }

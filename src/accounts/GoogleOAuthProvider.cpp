@@ -27,8 +27,13 @@ void GoogleCredentialManagerBridge::GetIdToken(const QString& webClientId, Callb
 }
 
 void GoogleCredentialManagerBridge::Cancel() {
+    if (!std::exchange(pending_, false)) return;
     callback_ = nullptr;
-    pending_ = false;
+    try {
+        NativeBridge::CallStatic(SignInPlugins::GoogleClass, SignInPlugins::GoogleCancel, {});
+    } catch (const NativeBridge::CallError&) {
+        Log::Info("[GoogleOAuth] The plug-in cannot be told; it ends its sign-in on its own.");
+    }
 }
 
 void GoogleCredentialManagerBridge::OnGoogleIdToken(const QString& idToken) {

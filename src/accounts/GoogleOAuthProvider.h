@@ -15,6 +15,9 @@ namespace SignInPlugins {
 inline constexpr auto GoogleClass = "com.velmora.auth.VelmGoogleAuth";
 /// Web client id, receiving object, success method, error method; answers one of the two methods.
 inline constexpr auto GoogleSignIn = "signIn";
+/// No arguments: the sign-in that runs is no longer waited for. Only the desktop's stand-in has it; the plug-in of a
+/// phone ends its sign-in sheet on its own.
+inline constexpr auto GoogleCancel = "cancelSignIn";
 inline constexpr auto AppleClass = "com.velmora.auth.VelmAppleAuth";
 /// Start page, receiving object, error method; opens the page, and answers only when it cannot.
 inline constexpr auto AppleOpenLogin = "openLogin";
@@ -58,7 +61,7 @@ public:
     Ref<GoogleCredentialManagerBridge> credentialManagerBridge;
     /// Kept for the scene's wiring; the plug-in's road needs no deep link.
     Ref<MobileAuthCallbackReceiver> callbackReceiver;
-    /// How long the plug-in may take to answer before the sign-in is given up.
+    /// How long the plug-in may take to answer before the sign-in is given up; the desktop's browser gets as long.
     float timeoutSeconds = 60;
 
     Task<SignInAnswer> GetIdToken();

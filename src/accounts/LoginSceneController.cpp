@@ -57,7 +57,10 @@ bool LoginSceneController::IsValidEmail(const QString& text) {
 }
 
 std::optional<QString> LoginSceneController::AccountOutcomeMessage(const QString& backendError) {
-    const auto body = BackendAuthClient::TryParseAuthError(backendError);
+    return AccountOutcomeMessage(BackendAuthClient::TryParseAuthError(backendError));
+}
+
+std::optional<QString> LoginSceneController::AccountOutcomeMessage(const std::optional<AuthErrorResponse>& body) {
     if (!body) return std::nullopt;
     const QString code = body->code.trimmed().toLower();
     const QString status = body->verificationStatus.trimmed().toLower();
@@ -83,8 +86,9 @@ void LoginSceneController::Awake() {
 }
 
 void LoginSceneController::OnEnable() {
-    BackendAuthClient::AccessError.Subscribe(*this,
-                                             [this] { Show("Your session has expired. Please sign in again."); });
+    BackendAuthClient::AccessError.Subscribe(*this, [this] {
+        if (!resumeSaysIt_) Show("Your session has expired. Please sign in again.");
+    });
 }
 
 void LoginSceneController::OnDisable() { BackendAuthClient::AccessError.Unsubscribe(*this); }
@@ -146,9 +150,13 @@ Routine LoginSceneController::StartupRoutine() {
                                ? co_await backendAuthClient->Refresh(session.RefreshToken())
                                : BackendAnswer<BackendAuthClient::RefreshResponse>{{}, "BackendAuthClient missing."};
     if (!refreshed.error.isEmpty() || !refreshed.record) {
+        resumeSaysIt_ = true;
+        AfterThisStep([self = Ref<LoginSceneController>(this)] {
+            if (self) self->resumeSaysIt_ = false;
+        });
         session.Clear();
         if (!refreshed.error.isEmpty()) {
-            if (const auto outcome = AccountOutcomeMessage(refreshed.error)) {
+            if (const auto outcome = AccountOutcomeMessage(refreshed.refusal)) {
                 if (*outcome == kIncorrectCredentials) Log::Error("[Login] " + refreshed.error);
                 co_return Fail(*outcome);
             }
@@ -214,14 +222,12 @@ Routine LoginSceneController::EmailRoutine(QString email, QString password) {
 Routine LoginSceneController::FinishSignIn(BackendAnswer<BackendAuthClient::AuthResponse> answer,
                                            QString emptyMessage) {
     if (!answer.error.isEmpty()) {
-        // A backend that repeats what was typed must not show it on the screen.
-        const QString error =
-            typedPassword_.isEmpty() ? answer.error : Redacted(answer.error, QStringList{typedPassword_});
-        if (const auto outcome = AccountOutcomeMessage(error)) {
-            if (*outcome == kIncorrectCredentials) Log::Error("[Login] " + error);
+        // The outcome comes from the body as it came; the error text has what was typed masked already.
+        if (const auto outcome = AccountOutcomeMessage(answer.refusal)) {
+            if (*outcome == kIncorrectCredentials) Log::Error("[Login] " + answer.error);
             co_return Fail(*outcome);
         }
-        co_return Fail("Backend error: " + error);
+        co_return Fail("Backend error: " + answer.error);
     }
     if (!answer.record) co_return Fail(emptyMessage);
     co_await CompleteLoginRoutine(std::move(*answer.record));
@@ -258,7 +264,8 @@ Routine LoginSceneController::CompleteLoginRoutine(BackendAuthClient::AuthRespon
 }
 
 void LoginSceneController::Fail(const QString& message) {
-    Log::Error("[Login] " + message);
+    // A reviewer's note is shown as it came, and logged like everything else.
+    Log::Error("[Login] " + Redacted(message, {typedPassword_}));
     Show(message);
     busy_ = false;
     SetButtons(true);

@@ -49,6 +49,8 @@ public:
     /// The message for an account that the backend refused for what it is (not approved, disabled, wrong password),
     /// read from the error body of a backend error text; none for any other failure.
     static std::optional<QString> AccountOutcomeMessage(const QString& backendError);
+    /// The same for the refusal of an answer, read from its body as it came.
+    static std::optional<QString> AccountOutcomeMessage(const std::optional<AuthErrorResponse>& refusal);
 
 protected:
     void Awake() override;
@@ -79,6 +81,8 @@ private:
     void LoadMenu();
 
     bool busy_ = false;
+    /// From a refused resume until AccessError, which the refusal raises after it: the resume says what happened.
+    bool resumeSaysIt_ = false;
     /// What the e-mail road sends, so that no message repeats it.
     QString typedPassword_;
 };

@@ -94,6 +94,11 @@ QByteArray ImplicitSignIn::ResultPage(bool signedIn) {
            (signedIn ? "Signed in. You can close this tab." : "Sign-in failed. You can close this tab.") + "</p>";
 }
 
+QByteArray ImplicitSignIn::AbandonedPage() {
+    return "<!doctype html><meta charset=\"utf-8\"><title>Velmora</title><p>Velmora stopped waiting for this "
+           "sign-in, so it did not sign you in. Close this tab and start the sign-in again in the app.</p>";
+}
+
 bool ImplicitSignIn::HasAnswer(const QString& query) { return query.contains("id_token=") || query.contains("error="); }
 
 QString ImplicitSignIn::QueryValue(const QString& query, const QString& key) {

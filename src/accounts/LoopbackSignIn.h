@@ -61,6 +61,8 @@ QString RandomText(int bytes);
 /// The browser keeps the fragment to itself; this page sends it back as the query of the same path.
 QByteArray FragmentPage();
 QByteArray ResultPage(bool signedIn);
+/// For a browser that comes back after the app gave the sign-in up.
+QByteArray AbandonedPage();
 /// Whether a callback's query carries an answer, or only the bounce page's request is due.
 bool HasAnswer(const QString& query);
 /// The ID token of a callback's query, or the error: "Empty callback.", "OAuth error: …", "State mismatch." or

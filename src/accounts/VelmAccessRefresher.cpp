@@ -39,6 +39,8 @@ Routine VelmAccessRefresher::RefreshAccessRoutine() {
     // Cleared however the refresh ends, also when its scene does.
     const BusyScope busy(refreshing);
     const Ref<VelmAccessRefresher> self(this);
+    // A sign-out while the record is on its way is final: what was asked for before it is not stored.
+    const int generation = session->Generation();
     Show("Refreshing access...");
     auto answer = co_await client->GetMyAccess(session->AccessToken());
 
@@ -46,7 +48,7 @@ Routine VelmAccessRefresher::RefreshAccessRoutine() {
         Log::Warning("[VelmAccessRefresher] Access token expired. Refreshing authentication...");
         if (self) self->Show("Refreshing session...");
         co_await session->RefreshTokensRoutine();
-        if (!session || !session->LastTokenRefreshSucceeded()) {
+        if (!session || !session->IsStill(generation) || !session->LastTokenRefreshSucceeded()) {
             Log::Error("[VelmAccessRefresher] Token refresh failed: " +
                        (session ? session->LastTokenRefreshError() : QString()));
             if (self) self->Show("Session refresh failed.");
@@ -57,11 +59,13 @@ Routine VelmAccessRefresher::RefreshAccessRoutine() {
         answer = co_await client->GetMyAccess(session->AccessToken());
     }
     if (!self) co_return;
+    if (!session || !session->IsStill(generation)) {
+        self->Show("Not signed in.");
+        co_return;
+    }
     if (answer.error.isEmpty() && answer.record) {
-        if (session) {
-            session->SetAccess(&*answer.record);
-            session->Dump("Access refreshed");
-        }
+        session->SetAccess(&*answer.record);
+        session->Dump("Access refreshed");
         self->lastRefreshSucceeded_ = true;
         self->Show("Access updated.");
     } else if (answer.error.isEmpty()) {
@@ -105,12 +109,14 @@ Routine VelmAccessRefreshButton::Refresh() {
     const BusyScope busy(busy_);
     if (refreshButton) refreshButton->SetInteractable(false);
     Show("Refreshing access...");
+    const int generation = session->Generation();
     const auto answer = co_await backendAccessClient->GetMyAccess(session->AccessToken());
-    if (answer.error.isEmpty()) {
-        if (VelmAuthSession* now = VelmAuthSession::Current()) {
-            now->SetAccess(answer.record ? &*answer.record : nullptr);
-            now->Dump("Manual access refresh");
-        }
+    VelmAuthSession* now = VelmAuthSession::Current();
+    if (!now || !now->IsStill(generation)) {
+        Show("Not signed in.");
+    } else if (answer.error.isEmpty()) {
+        now->SetAccess(answer.record ? &*answer.record : nullptr);
+        now->Dump("Manual access refresh");
         Show("Access updated.");
     } else {
         Show("Refresh failed: " + answer.error);

@@ -4,6 +4,7 @@
 #include "common/VelmRuntimeMode.h"
 #include "platform/Log.h"
 #include "platform/device/Preferences.h"
+#include "platform/net/Redact.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Runtime.h"
 
@@ -14,6 +15,8 @@ Ref<VelmAuthSession> current;
 /// Made by EnsureExists and not yet awake, as inside a scene's creation.
 Ref<VelmAuthSession> made;
 int instances = 0;
+
+const QString kClearedMeanwhile = "The session was cleared during the token refresh; its answer is dropped.";
 
 QString StoredToken(const char* key) {
     const QString stored = Preferences::GetString(key);
@@ -68,6 +71,7 @@ void VelmAuthSession::SetAuth(const BackendAuthClient::AuthResponse* auth) {
 void VelmAuthSession::SetTokens(const QString& accessToken, const QString& refreshToken, bool persist) {
     accessToken_ = accessToken;
     refreshToken_ = refreshToken;
+    HoldTokens();
     if (!persist) return;
     Preferences::SetString(AccessTokenKey, TokenProtection::Seal(accessToken));
     Preferences::SetString(RefreshTokenKey, TokenProtection::Seal(refreshToken));
@@ -109,7 +113,9 @@ void VelmAuthSession::SetAccess(const BackendAccessClient::AccessResponse* acces
 }
 
 void VelmAuthSession::Clear() {
+    ++generation_;
     accessToken_ = refreshToken_ = QString();
+    HoldTokens();
     userId_ = userEmail_ = userDisplayName_ = userRole_ = QString();
     country_ = language_ = configDataPath_ = configColorPalette_ = customImageUrl_ = QString();
     configEmails_.reset();
@@ -126,6 +132,7 @@ void VelmAuthSession::Clear() {
 bool VelmAuthSession::TryLoadCachedSession() {
     accessToken_ = StoredToken(AccessTokenKey);
     refreshToken_ = StoredToken(RefreshTokenKey);
+    HoldTokens();
     userId_ = Preferences::GetString(UserIdKey, "");
     userEmail_ = Preferences::GetString(UserEmailKey, "");
     userDisplayName_ = Preferences::GetString(UserDisplayNameKey, "");
@@ -143,6 +150,11 @@ void VelmAuthSession::Dump(const QString& label) const {
               " hasAccessLoaded=" + ToText(hasAccessLoaded_) + " configDataPath=" + configDataPath_ +
               " configEmails=" + count(configEmails_) + " colorPalette=" + configColorPalette_ +
               " picks=" + count(picks_) + " customImageUrl=" + customImageUrl_);
+}
+
+void VelmAuthSession::HoldTokens() const {
+    // Wherever the backend or anybody else repeats them, they are masked before they are logged or shown.
+    SetHeldSecrets("VelmAuthSession", QStringList{accessToken_, refreshToken_});
 }
 
 Routine VelmAuthSession::RefreshTokensRoutine() {
@@ -168,7 +180,17 @@ Routine VelmAuthSession::RefreshTokensRoutine() {
 Routine VelmAuthSession::RunTokenRefresh() {
     const BusyScope refreshing(tokenRefreshing_);
     const QString sent = refreshToken_;
-    const auto [answer, error] = co_await BackendAuthClient::RefreshWithConfig(backendConfig_, sent);
+    const int generation = generation_;
+    const auto refreshed = co_await BackendAuthClient::RefreshWithConfig(backendConfig_, sent);
+    const auto& answer = refreshed.record;
+    const QString& error = refreshed.error;
+    if (!IsStill(generation)) {
+        // Signed out meanwhile: the new tokens would sign the account in again, here and at the next start.
+        lastRefreshSucceeded_ = false;
+        lastRefreshError_ = kClearedMeanwhile;
+        Log::Info("[VelmAuthSession] " + lastRefreshError_);
+        co_return;
+    }
     if (error.isEmpty() && answer && !answer->accessToken.isEmpty()) {
         SetTokens(answer->accessToken, answer->refreshToken.isEmpty() ? sent : answer->refreshToken, true);
         lastRefreshError_.clear();

@@ -44,8 +44,12 @@ public:
     /// Takes the access record, the picks as a new list. A missing record is refused with a warning.
     void SetAccess(const BackendAccessClient::AccessResponse* access);
     /// Signs out here: forgets tokens, user and access record, in memory and in the preferences. The outcome of the
-    /// last token refresh and the configuration stay.
+    /// last token refresh and the configuration stay. An answer that was asked for before it is stored nowhere.
     void Clear();
+    /// Counts the Clears. A caller that asks the backend for something to store here notes it before it asks, and
+    /// stores the answer only while IsStill(noted) holds: a sign-out in the meantime is final.
+    int Generation() const { return generation_; }
+    bool IsStill(int generation) const { return generation == generation_; }
     /// Reads tokens and user from the preferences; true when there is a refresh token to resume with. A token that
     /// cannot be unsealed counts as none.
     bool TryLoadCachedSession();
@@ -93,6 +97,7 @@ protected:
 
 private:
     Routine RunTokenRefresh();
+    void HoldTokens() const;
 
     BackendConfigPtr backendConfig_;
     bool tokenRefreshing_ = false;
@@ -107,6 +112,7 @@ private:
     PicksPtr picks_;
     QString customImageUrl_;
     bool hasAccessLoaded_ = false;
+    int generation_ = 0;
     int instanceId_ = 0;
 };
 

@@ -37,7 +37,8 @@ QString SettingsManager::BackendLanguage() {
 }
 
 void SettingsManager::Awake() {
-    ShowDeveloperItems(Preferences::GetInt(BackendChannelKey, 1) == 0);
+    // The company's debug switch shows them from the start; the run mode has woken before, in the scene's basics.
+    ShowDeveloperItems(Preferences::GetInt(BackendChannelKey, 1) == 0 || VelmRuntimeMode::showDebugSettings());
     // The part handlers read the switch when they build the paving.
     if (_selectedCompany)
         _selectedCompany->CurrentCompany().useNarrowPaving = Preferences::GetInt(UseNarrowPavingKey, 1) == 1;
@@ -222,8 +223,22 @@ void SettingsLinks::SetBuildVersion(const QString& version) {
 }
 
 void SettingsLinks::UpdateBuildVersion() {
-    if (!links || buildVersion.trimmed().isEmpty()) return;
-    links->SetText(links->Text() + " | v." + buildVersion.toHtmlEscaped());
+    if (!links) return;
+    if (buildVersion.trimmed().isEmpty()) {
+        Show(links->Text(), {});
+        return;
+    }
+    const QString before = links->Text();
+    links->SetText(before + " | v." + buildVersion.toHtmlEscaped());
+    // The version is shown as plain text, after a space that a line's end does not swallow.
+    Show(before + " |&nbsp;", "v." + buildVersion);
+}
+
+void SettingsLinks::Show(const QString& shownLinks, const QString& shownVersion) {
+    const bool changed = shownLinks != shownLinks_ || shownVersion != shownVersion_;
+    shownLinks_ = shownLinks;
+    shownVersion_ = shownVersion;
+    if (changed) Q_EMIT Changed();
 }
 
 QString SettingsLinks::PrivacyPolicyFor(const QString& code) const {

@@ -15,6 +15,10 @@ class VelmCompanyRuntimeBridge;
 /// the app's version. The links are the maker's settings; QML reports which one was pressed.
 class SettingsLinks : public Control {
     Q_OBJECT
+    /// What the footer shows: its text up to the version, separator included, and the version apart, so that a press
+    /// counts as one on the version only where the version is.
+    Q_PROPERTY(QString shownLinks READ ShownLinks NOTIFY Changed)
+    Q_PROPERTY(QString shownVersion READ ShownVersion NOTIFY Changed)
 
 public:
     static constexpr auto PrivacyPolicySkPath = "/sk/zasady-ochrany-osobnych-udajov/";
@@ -33,6 +37,14 @@ public:
     QString PrivacyPolicyFor(const QString& code) const;
     /// Opens the link of that id in the browser; any other id does nothing.
     Q_INVOKABLE void openLink(const QString& id);
+
+    const QString& ShownLinks() const { return shownLinks_; }
+    const QString& ShownVersion() const { return shownVersion_; }
+
+private:
+    void Show(const QString& shownLinks, const QString& shownVersion);
+
+    QString shownLinks_, shownVersion_;
 };
 
 /// The settings panel of the menu: the app language, automatic (the backend's) or chosen from a list, the narrow

@@ -117,6 +117,27 @@ TEST_F(AuthClientTest, RaisesAccessErrorOnlyForARefreshThatTheBackendRefused) {
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(AuthClientTest, RaisesAccessErrorOnceTheCallerHasTheAnswer) {
+    Entity listener;
+    QStringList order;
+    BackendAuthClient::AccessError.Subscribe(listener, [&] { order << "AccessError"; });
+    backend.Fail("/auth/refresh", 500, "{}");
+    StartOnHost([](BackendConfigPtr config, QStringList* order) -> Routine {
+        const auto answer = co_await BackendAuthClient::RefreshWithConfig(config, "refresh");
+        *order << "answer " + answer.error.left(24);
+    }(config, &order));
+    ASSERT_TRUE(RunUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (QStringList{"answer Refresh failed. HTTP=500", "AccessError"}));
+
+    // The session's refresh, too, has told its outcome by then.
+    VelmAuthSession& session = SignedIn();
+    QString seen;
+    BackendAuthClient::AccessError.Subscribe(listener, [&] { seen = session.LastTokenRefreshError(); });
+    backend.Fail("/auth/refresh", 500, "{}");
+    Await(session.RefreshTokensRoutine());
+    EXPECT_THAT(seen.toStdString(), testing::StartsWith("Refresh failed. HTTP=500"));
+}
+
 TEST(TryParseAuthError, ReadsTheCodeOfAJsonBodyOnly) {
     for (const auto& [error, code] : {
              std::pair{R"(Backend auth failed. HTTP=403 Error=x Body={"code":"account_disabled"})", "account_disabled"},

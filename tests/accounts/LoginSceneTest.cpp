@@ -125,6 +125,31 @@ TEST_F(LoginScene, AWrongPasswordSaysSoAndLeavesTheFormUsable) {
     log.lines.clear();
 }
 
+TEST_F(LoginScene, APasswordThatSpellsAWordOfTheRefusalDoesNotGarbleIt) {
+    server.SeedUser({.email = "paula@example.com",
+                     .password = "pending",
+                     .status = "verification_required",
+                     .verificationStatus = "pending"});
+    server.SeedUser({.email = "rita@example.com",
+                     .password = "rejected",
+                     .status = "verification_required",
+                     .verificationStatus = "rejected",
+                     .note = "Add the registration number."});
+    Open();
+    for (const auto& [email, password, message] : {
+             std::tuple{kEmail, "credentials", "Incorrect email or password."},
+             {"paula@example.com", "pending", "Your account is waiting for approval."},
+             {"rita@example.com", "rejected",
+              "Your profile was returned for correction:\nAdd the registration number."},
+         }) {
+        TypeCredentials(email, password);
+        SignInButton("emailSignIn").click();
+        ASSERT_TRUE(Settled());
+        EXPECT_EQ(Status(), message) << password;
+    }
+    log.lines.clear();
+}
+
 TEST_F(LoginScene, ASecondTapWhileSigningInSendsNothing) {
     server.Stall(BackendAuthClient::PasswordLoginEndpoint, 1);
     Open();

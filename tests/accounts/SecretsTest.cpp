@@ -95,5 +95,41 @@ TEST_F(SecretsTest, NeitherTheLogNorTheDataFolderHoldsATokenPasswordOrCode) {
     for (const QString& secret : secrets) EXPECT_FALSE(files.contains(secret.toUtf8())) << secret.toStdString();
 }
 
+TEST_F(SecretsTest, NoTokenReachesTheLogHoweverTheBodySpellsIt) {
+    const FullLog logged;
+    auto& client = AddClient<BackendAuthClient>();
+    auto& access = AddClient<BackendAccessClient>();
+
+    // A sign-in answer whose keys are spelled with escapes: the tokens are read as tokens, so they are masked too.
+    backend.Answer("/auth/google", 200,
+                   R"({"acc\u0065ssToken":"escaped-access-4821","refresh\u0054oken":"escaped-refresh-4821"})",
+                   "application/json");
+    const auto escaped = Await(client.LoginWithGoogle("google-id-token-4821"));
+    ASSERT_TRUE(escaped.record) << escaped.error.toStdString();
+    EXPECT_EQ(escaped.record->accessToken, "escaped-access-4821");
+
+    // Refusals that carry secrets under other keys, as other types, or the held token under a harmless key, spelled
+    // with an escape; each is logged at error level in the client's failure text.
+    VelmAuthSession& session = SignedIn();
+    const QString held = session.AccessToken();
+    const QString spelled = QString("\\u%1").arg(held[0].unicode(), 4, 16, QChar('0')) + held.mid(1);
+    backend.Fail("/me/access", 500,
+                 QString(R"({"jwt":"jwt-value-4821","session":{"id":"session-value-4821"},"refreshToken":48214821,)"
+                         R"("echo":"%1"})")
+                     .arg(spelled)
+                     .toUtf8());
+    EXPECT_FALSE(Await(access.GetMyAccess(held)).error.isEmpty());
+    backend.Fail("/auth/login", 400, R"({"code":"x","sessionToken":"session-token-4821"})");
+    EXPECT_FALSE(Await(client.LoginWithEmail(kEmail, kPassword)).error.isEmpty());
+
+    const QString all = logged.lines.join('\n');
+    ASSERT_TRUE(all.contains("Backend access failed. HTTP=500")) << all.toStdString();
+    for (const QString& secret :
+         {QString("escaped-access-4821"), QString("escaped-refresh-4821"), QString("jwt-value-4821"),
+          QString("session-value-4821"), QString("48214821"), QString("session-token-4821"), held.mid(1)}) {
+        EXPECT_FALSE(all.contains(secret)) << secret.toStdString() << " in\n" << all.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,3 +1,6 @@
+#include <QNetworkReply>
+#include <QUrlQuery>
+
 #include "accounts/AccountsTest.h"
 #include "accounts/AppleOAuthProvider.h"
 #include "accounts/DesktopSignIn.h"
@@ -123,6 +126,31 @@ TEST_F(ProvidersTest, GivesUpAGooglePlugInThatNeverAnswers) {
     // The next sign-in starts as usual.
     StartOnHost([](GoogleOAuthProvider* google) -> Routine { co_await google->GetIdToken(); }(google));
     EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(ProvidersTest, TellsABrowserThatComesBackTooLateThatTheAppStoppedWaiting) {
+    DesktopSignIn::Install(config);
+    QUrl opened;
+    const auto previous = SystemEvents::SetUrlOpener([&](const QUrl& address) {
+        opened = address;
+        return true;
+    });
+    google->timeoutSeconds = 1;
+    EXPECT_EQ(Await(google->GetIdToken()).error, "Google sign-in timed out.");
+    SystemEvents::SetUrlOpener(previous);
+
+    // The person signs in after all, and the browser follows the redirect to the app's listener.
+    const QUrlQuery page(opened);
+    QUrl redirect(page.queryItemValue("redirect_uri", QUrl::FullyDecoded));
+    redirect.setQuery(QUrlQuery{{"id_token", "late-id-token"}, {"state", page.queryItemValue("state")}});
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(redirect));
+    ASSERT_TRUE(RunUntil([&] { return reply->isFinished(); }));
+    const QByteArray shown = reply->readAll();
+    reply->deleteLater();
+    EXPECT_FALSE(shown.contains("Signed in.")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Velmora stopped waiting for this sign-in")) << shown.toStdString();
+    EXPECT_FALSE(bridge->IsPending());
 }
 
 TEST_F(ProvidersTest, SignsInWithAppleThroughTheBackendsPageAndTheDeepLink) {

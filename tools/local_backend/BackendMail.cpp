@@ -1,6 +1,8 @@
 // The mail relay and the company's inquiry endpoint, as a maker's web host would offer them. The relay sends
 // nothing: it writes each mail as an .eml file that a mail program opens.
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -34,10 +36,37 @@ std::string Base64(std::string_view bytes, bool wrap) {
     return out;
 }
 
-/// A header text in RFC 2047 words when it is not plain ASCII.
-std::string HeaderText(const std::string& text) {
+/// A header text in RFC 2047 words when it is not plain ASCII, or always.
+std::string HeaderText(const std::string& text, bool encoded = false) {
     const bool plain = std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f; });
-    return plain ? text : "=?UTF-8?B?" + Base64(text, false) + "?=";
+    return plain && !encoded ? text : "=?UTF-8?B?" + Base64(text, false) + "?=";
+}
+
+/// A name before an address, as one phrase that no mail program reads as more: plain words as they are, other ASCII
+/// as a quoted string, anything else as RFC 2047 words of at most 75 characters each, cut between characters.
+std::string DisplayName(const std::string& name) {
+    const auto isAtext = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("!#$%&'*+-/=?^_`{|}~ ").find(c) != std::string_view::npos;
+    };
+    if (std::ranges::all_of(name, isAtext) && name.front() != ' ' && name.back() != ' ') return name;
+    if (std::ranges::all_of(name, [](char c) { return c >= 0x20 && c < 0x7f; })) {
+        std::string quoted = "\"";
+        for (const char c : name) {
+            if (c == '"' || c == '\\') quoted += '\\';
+            quoted += c;
+        }
+        return quoted + '"';
+    }
+    constexpr size_t kWordBytes = 45;
+    std::string words;
+    for (size_t start = 0; start < name.size();) {
+        size_t end = std::min(name.size(), start + kWordBytes);
+        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xc0) == 0x80) --end;
+        words += (words.empty() ? "" : " ") + HeaderText(name.substr(start, end - start), true);
+        start = end;
+    }
+    return words;
 }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
@@ -129,7 +158,7 @@ void Backend::AddMailRoutes() {
             "velmora-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
         std::string mail;
         const std::string from = senderEmail.empty() ? "relay@localhost" : senderEmail;
-        mail += "From: " + (senderName.empty() ? "" : HeaderText(senderName) + " ") + "<" + from + ">\r\n";
+        mail += "From: " + (senderName.empty() ? "" : DisplayName(senderName) + " ") + "<" + from + ">\r\n";
         if (!senderEmail.empty()) mail += "Reply-To: <" + senderEmail + ">\r\n";
         mail += "To: <" + recipient + ">\r\n";
         if (!hidden.empty()) mail += "Bcc: <" + hidden + ">\r\n";

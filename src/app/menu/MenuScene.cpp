@@ -272,8 +272,6 @@ SettingsManager& Settings(Scene& scene, const CompanyPtr& company, const Backend
 
     Object& developer = DeveloperItems(scene, panel, settings, bridge, access);
     SavedDesignsDebug(scene, developer, access);
-    // The company's debug switch shows the developer views at once.
-    if (values.showDebugSettings) developer.SetActive(true);
     return settings;
 }
 

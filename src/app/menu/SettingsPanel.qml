@@ -287,26 +287,36 @@ Panel {
                 }
             }
 
-            // The links; a press on the version counts towards the developer section.
-            Label {
-                objectName: "links"
+            // The links and the version; a press on the version, and only there, counts towards the developer section.
+            Flow {
                 width: parent.width
-                // The version is one word: a word joiner keeps "v." with its number where the line wraps.
-                text: panel.screen.links ? panel.screen.links.text.replace(/ v\./g, " v.\u2060") : ""
-                color: Theme.quietText
-                linkColor: Theme.accent
-                font.pixelSize: Theme.smallFontSize
-                wrapMode: Text.Wrap
-                textFormat: Text.StyledText
-                onLinkActivated: link => panel.screen.settingsLinks.openLink(link)
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+
+                Label {
+                    objectName: "links"
+                    width: Math.min(implicitWidth, parent.width)
+                    text: panel.screen.settingsLinks ? panel.screen.settingsLinks.shownLinks : ""
+                    color: Theme.quietText
+                    linkColor: Theme.accent
+                    font.pixelSize: Theme.smallFontSize
+                    wrapMode: Text.Wrap
+                    textFormat: Text.StyledText
+                    onLinkActivated: link => panel.screen.settingsLinks.openLink(link)
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
                 }
-                TapHandler {
-                    onTapped: if (parent.linkAt(point.position.x, point.position.y) === "")
-                                  panel.screen.versionButton.control("Button").click()
+                Label {
+                    objectName: "footerVersion"
+                    text: panel.screen.settingsLinks ? panel.screen.settingsLinks.shownVersion : ""
+                    visible: text !== ""
+                    color: Theme.quietText
+                    font.pixelSize: Theme.smallFontSize
+                    textFormat: Text.PlainText
+                    TapHandler {
+                        onTapped: panel.screen.versionButton.control("Button").click()
+                    }
                 }
             }
         }

@@ -60,7 +60,7 @@ public:
     ~Gpu() {
         context_.makeCurrent(&surface_);
         programs_.clear();
-        targets_.clear();
+        target_.reset();
         vertices_.destroy();
         context_.doneCurrent();
     }
@@ -116,8 +116,10 @@ private:
         GLint longest = 0;
         context_.functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longest);
         Require(std::max(size.width(), size.height()) <= longest, "a render target is too large.");
-        auto& target = targets_[{size.width(), size.height()}];
-        if (!target) {
+        // Maps are as large as what they show, so sizes vary from run to run: only the last target is kept.
+        auto& target = target_;
+        if (!target || target->size() != size) {
+            target.reset();
             target = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::NoAttachment,
                                                                 GL_TEXTURE_2D, GL_RGBA8);
             Require(target->isValid(), "there is no graphics memory for a render target.");
@@ -133,7 +135,7 @@ private:
             if (const float* number = std::get_if<float>(&value)) program.setUniformValue(uniform.constData(), *number);
             const TexturePtr* texture = std::get_if<TexturePtr>(&value);
             if (!texture || !*texture) continue;
-            const QImage pixels = (*texture)->Pixels().convertToFormat(QImage::Format_RGBA8888);
+            const QImage pixels = (*texture)->StoredPixels().convertToFormat(QImage::Format_RGBA8888);
             auto& input = inputs.emplace_back(std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D));
             input->setFormat(QOpenGLTexture::RGBA8_UNorm);
             input->setSize(pixels.width(), pixels.height());
@@ -155,7 +157,7 @@ private:
     QOpenGLContext context_;
     QOpenGLVertexArrayObject vertices_;
     std::map<QString, std::unique_ptr<QOpenGLShaderProgram>> programs_;
-    std::map<std::pair<int, int>, std::unique_ptr<QOpenGLFramebufferObject>> targets_;
+    std::unique_ptr<QOpenGLFramebufferObject> target_;
 };
 
 Gpu* gpu = nullptr;

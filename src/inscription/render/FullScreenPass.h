@@ -9,7 +9,8 @@ namespace velmora {
 /// Draws a material over a whole picture with OpenGL, off screen, and reads the picture back.
 ///
 /// The material's shader names a fragment shader of the inscription maps (":/lettora/Height.frag"). Every texture
-/// property of the material is bound to the sampler of the same name, with its size in texels as the vec2
+/// property of the material is bound to the sampler of the same name with the pixels it stores (of a picture with a
+/// window, only the window's), with its size in texels as the vec2
 /// "<name>_TexelSize"; float properties go to the float uniform of their name. Texture rows run from the top of the
 /// picture down, in the shader as in the pictures.
 ///

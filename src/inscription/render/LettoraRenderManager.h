@@ -94,5 +94,8 @@ private:
 /// threshold - softness gives 0, at or above threshold + softness 255, and between them the ramp rises along
 /// pow(t, exponent).
 void ApplySoftThreshold(QImage& texture, float threshold, float softness, float exponent);
+/// The part of a thresholded mask that the maps hold: the lettering with a blank margin, on a grid of 64 texels. A
+/// mask without lettering gives one cell at its top left.
+QRect LetteredWindow(const QImage& mask);
 
 }  // namespace velmora

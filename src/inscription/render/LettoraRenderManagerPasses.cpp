@@ -17,6 +17,11 @@ namespace {
 constexpr float kThreshold = 0.6f, kSoftness = 0.08f, kExponent = 0.85f;
 /// Larger targets are a mistake in the scene and would only exhaust the memory.
 constexpr int kLargestTarget = 8192;
+// The maps hold only the part of the canvas around the lettering. The passes look at most a few texels past a
+// stroke's edge, so blank texels around it give them what the whole canvas would. A window on a grid of 64 texels,
+// with at least one blank cell of it on every side, keeps the first seven levels of the mip chain (to 64 texels a
+// texel) the same as those of the whole canvas, both inside and where the view clamps to the window's edge.
+constexpr int kWindowMargin = 64, kWindowStep = 64;
 
 void Require(bool condition, const QString& problem) {
     if (!condition) throw std::runtime_error(("The inscription maps cannot be rendered: " + problem).toStdString());
@@ -80,6 +85,18 @@ const Pass kNormalPass{"normal",
                        "⚠️ Lettora: HeightMap is null – cannot generate Normal.",
                        "✅ Lettora Normal re-rendered (runtime-normal compliant)."};
 
+/// The part of a target of the given size that a pass draws: where its input lies on the canvas, scaled to the target.
+std::pair<QSize, Texture::Window> WindowOf(const Texture& input, QSize target) {
+    const QSize stored = input.StoredPixels().size();
+    const Texture::Window& from = input.GetWindow();
+    const QSize canvas = from.canvas.isEmpty() ? stored : from.canvas;
+    const double sx = static_cast<double>(target.width()) / canvas.width(),
+                 sy = static_cast<double>(target.height()) / canvas.height();
+    const QRect window(QPoint(qRound(from.origin.x() * sx), qRound(from.origin.y() * sy)),
+                       QSize(std::max(1, qRound(stored.width() * sx)), std::max(1, qRound(stored.height() * sy))));
+    return {window.size(), {target, window.topLeft()}};
+}
+
 /// A missing input leaves the pass's earlier map in the cache.
 void RunPass(LettoraRenderManager& manager, const Pass& pass) {
     TexturePtr& input = manager.*pass.inputCopy;
@@ -90,13 +107,13 @@ void RunPass(LettoraRenderManager& manager, const Pass& pass) {
     }
     const MaterialPtr& material = manager.*pass.material;
     Require(material != nullptr, QString("the %1 pass has no material.").arg(pass.name));
-    const QSize size = manager.*pass.target;
-    RequireTarget(size, pass.name);
+    RequireTarget(manager.*pass.target, pass.name);
+    const auto [size, window] = WindowOf(*input, manager.*pass.target);
     material->Set(pass.property, input);
     // The material must not keep the map alive once the cache lets go of it.
     const auto release = qScopeGuard([&] { material->Set(pass.property, TexturePtr()); });
-    *pass.output = pass.shown ? Texture::FromRows(FullScreenPass::DrawBottomUp(*material, size), pass.sampling)
-                              : Texture::FromImage(FullScreenPass::Draw(*material, size), pass.sampling);
+    *pass.output = pass.shown ? Texture::FromRows(FullScreenPass::DrawBottomUp(*material, size), pass.sampling, window)
+                              : Texture::FromImage(FullScreenPass::Draw(*material, size), pass.sampling, window);
     Log::Info(pass.done);
 }
 
@@ -149,10 +166,37 @@ QImage LettoraRenderManager::RenderLayout() {
     return target;
 }
 
+QRect LetteredWindow(const QImage& mask) {
+    int left = mask.width(), right = -1, top = mask.height(), bottom = -1;
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(mask.constScanLine(y));
+        int first = 0;
+        // A grey mask with opaque alpha: a pixel shows lettering when any colour byte is set.
+        while (first < mask.width() && (line[first] & 0x00FFFFFFu) == 0) ++first;
+        if (first == mask.width()) continue;
+        int last = mask.width() - 1;
+        while ((line[last] & 0x00FFFFFFu) == 0) --last;
+        left = std::min(left, first), right = std::max(right, last);
+        top = std::min(top, y), bottom = y;
+    }
+    const QRect canvas(QPoint(0, 0), mask.size());
+    if (right < 0) return {0, 0, std::min(kWindowStep, mask.width()), std::min(kWindowStep, mask.height())};
+    const auto down = [](int at) { return std::max(at - kWindowMargin, 0) / kWindowStep * kWindowStep; };
+    const auto up = [](int at, int end) {
+        return std::min((at + kWindowMargin + kWindowStep) / kWindowStep * kWindowStep, end);
+    };
+    return QRect(QPoint(down(left), down(top)), QPoint(up(right, mask.width()) - 1, up(bottom, mask.height()) - 1))
+        .intersected(canvas);
+}
+
 void LettoraRenderManager::RenderBaseTex() {
     QImage layout = RenderLayout();
     ApplySoftThreshold(layout, kThreshold, kSoftness, kExponent);
-    LettoraCache::LastRender_BaseMap = Texture::FromImage(std::move(layout), {.mipmaps = false});
+    const QRect window = LetteredWindow(layout);
+    QImage lettered = layout.copy(window);
+    layout = QImage();
+    LettoraCache::LastRender_BaseMap =
+        Texture::FromImage(std::move(lettered), {.mipmaps = false}, {rtBase, window.topLeft()});
     Log::Info("✅ Lettora Base re-rendered with soft threshold.");
 }
 

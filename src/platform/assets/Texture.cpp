@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include <QImageReader>
+#include <QPainter>
 
 #include "platform/Log.h"
 
@@ -49,18 +50,20 @@ TexturePtr Texture::FromEncoded(QByteArray bytes) {
     return texture;
 }
 
-TexturePtr Texture::FromImage(QImage image, Sampling sampling) {
+TexturePtr Texture::FromImage(QImage image, Sampling sampling, Window window) {
     auto texture = Create();
     texture->image_ = std::move(image);
     texture->sampling_ = sampling;
+    texture->window_ = window;
     return texture;
 }
 
-TexturePtr Texture::FromRows(Rows rows, Sampling sampling) {
+TexturePtr Texture::FromRows(Rows rows, Sampling sampling, Window window) {
     Q_ASSERT(rows.rgba.size() == qsizetype(rows.size.width()) * rows.size.height() * 4);
     auto texture = Create();
     texture->rows_ = std::move(rows);
     texture->sampling_ = sampling;
+    texture->window_ = window;
     return texture;
 }
 
@@ -71,6 +74,27 @@ TexturePtr Texture::FromUrlId(const QString& id) {
 }
 
 QImage Texture::Pixels() const {
+    QImage stored = StoredPixels();
+    if (window_.canvas.isEmpty()) return stored;
+    QImage canvas(window_.canvas, stored.format());
+    canvas.fill(stored.pixelColor(0, 0));
+    QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(window_.origin, stored);
+    painter.end();
+    return canvas;
+}
+
+std::array<float, 4> Texture::WindowOnCanvas() const {
+    if (window_.canvas.isEmpty()) return {0, 0, 1, 1};
+    const QSize size = rows_.rgba.isEmpty() ? image_.size() : rows_.size;
+    const auto width = static_cast<float>(window_.canvas.width()), height = static_cast<float>(window_.canvas.height());
+    const float bottom = height - static_cast<float>(window_.origin.y() + size.height());
+    return {static_cast<float>(window_.origin.x()) / width, bottom / height, static_cast<float>(size.width()) / width,
+            static_cast<float>(size.height()) / height};
+}
+
+QImage Texture::StoredPixels() const {
     if (!image_.isNull()) return image_;
     if (!rows_.rgba.isEmpty()) {
         const QSize size = rows_.size;
@@ -89,7 +113,7 @@ QImage Texture::Pixels() const {
 
 Texture::Rows Texture::BottomUpRows() const {
     if (!rows_.rgba.isEmpty()) return rows_;
-    const QImage image = Pixels().convertToFormat(QImage::Format_RGBA8888);
+    const QImage image = StoredPixels().convertToFormat(QImage::Format_RGBA8888);
     const int height = image.height();
     const qsizetype row = qsizetype(image.width()) * 4;
     Rows rows{image.size(), QByteArray(row * height, Qt::Uninitialized)};

@@ -215,7 +215,7 @@ void RemoteContent::State::FailAll(const QString& error) {
         if (const auto operation = weak.lock()) Finish(*operation, false, error);
     jobs.clear();
     queue.clear();
-    fetching = 0;
+    fetching.clear();
     indexLoading = false;
 }
 
@@ -363,7 +363,10 @@ void RemoteContent::State::IndexReady(const std::shared_ptr<ContentOperation>& o
     for (const QString& hash : hashes) {
         // A file that cannot even be started, as in a cache that cannot be written, ends a load there and then.
         if (operation->done) return;
-        if (!Await(operation, hash)) operation->waiting.insert(hash);
+        if (!Await(operation, hash))
+            operation->waiting.insert(hash);
+        else if (operation->fetched.contains(hash))
+            operation->fetchedEndedBytes += index->sizes.at(hash);
     }
     if (operation->waiting.empty()) FileDone(operation, {}, true, {});
 }
@@ -371,7 +374,8 @@ void RemoteContent::State::IndexReady(const std::shared_ptr<ContentOperation>& o
 void RemoteContent::State::FileDone(const std::shared_ptr<ContentOperation>& operation, const QString& hash,
                                     bool succeeded, const QString& failure) {
     if (operation->done || operation->released) return;
-    operation->waiting.erase(hash);
+    if (operation->waiting.erase(hash) && operation->fetched.contains(hash) && operation->index)
+        operation->fetchedEndedBytes += operation->index->sizes.at(hash);
     if (!succeeded) {
         ++operation->failedFiles;
         if (operation->error.isEmpty()) operation->error = failure;

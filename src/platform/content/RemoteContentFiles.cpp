@@ -77,7 +77,7 @@ bool RemoteContent::State::Await(const std::shared_ptr<ContentOperation>& operat
 }
 
 void RemoteContent::State::StartFetches() {
-    while (fetching < settings.parallelDownloads && !queue.empty()) {
+    while (std::ssize(fetching) < settings.parallelDownloads && !queue.empty()) {
         const QString hash = queue.front();
         queue.pop_front();
         const auto job = jobs.find(hash);
@@ -106,13 +106,13 @@ QString EnterCache(QFile& part, const QString& target) {
 
 void RemoteContent::State::Fetch(FileJob& job) {
     job.step = FileJob::Step::Fetch;
-    ++fetching;
+    fetching.insert(job.hash);
     QDir().mkpath(CacheFolder() + "/files");
     // The file enters the cache by a rename, only after its hash matched. Nothing is synced to the disk for it: a
     // file that an earlier run left is read and checked once before it is trusted.
     job.writing = std::make_unique<QFile>(CachedFile(job.hash) + ".part");
     if (!job.writing->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        --fetching;
+        fetching.erase(job.hash);
         return JobDone(job.hash, false, "the cache cannot be written: " + job.writing->errorString());
     }
     job.digest.reset();
@@ -149,7 +149,7 @@ void RemoteContent::State::Received(FileJob& job) {
 
 void RemoteContent::State::CancelFetch(FileJob& job) {
     if (job.step != FileJob::Step::Fetch) return;
-    --fetching;
+    fetching.erase(job.hash);
     job.step = FileJob::Step::Queued;
     if (job.writing) job.writing->remove();
     Http::LetGo(job.reply);
@@ -173,7 +173,7 @@ void RemoteContent::State::Fetched(const QString& hash) {
     job.reply->disconnect();
     job.reply->deleteLater();
     job.reply = nullptr;
-    --fetching;
+    fetching.erase(hash);
     JobDone(hash, failure.isEmpty(), failure);
     StartFetches();
 }
@@ -191,13 +191,12 @@ void RemoteContent::State::JobDone(const QString& hash, bool succeeded, const QS
 }
 
 qint64 RemoteContent::State::Downloaded(const ContentOperation& operation) const {
-    qint64 bytes = 0;
-    for (const QString& hash : operation.fetched) {
-        if (!operation.waiting.contains(hash)) {
-            bytes += index && index->sizes.contains(hash) ? index->sizes.at(hash) : 0;
-        } else if (const auto job = jobs.find(hash); job != jobs.end()) {
-            bytes += job->second->received;
-        }
+    if (operation.waiting.empty()) return operation.totalBytes;
+    // The files that have ended, and the few on the way: asked for in every frame, it must not grow with the catalog.
+    qint64 bytes = operation.fetchedEndedBytes;
+    for (const QString& hash : fetching) {
+        if (!operation.waiting.contains(hash) || !operation.fetched.contains(hash)) continue;
+        if (const auto job = jobs.find(hash); job != jobs.end()) bytes += job->second->received;
     }
     return std::min(bytes, operation.totalBytes);
 }

@@ -66,6 +66,9 @@ struct ContentOperation {
     std::set<QString> waiting;
     /// Files that were missing from the cache when the operation began: they make its byte progress.
     std::set<QString> fetched;
+    /// The bytes of those files that are no longer awaited, kept as they end, so that the progress asked for in every
+    /// frame does not go through all of them.
+    qint64 fetchedEndedBytes = 0;
     qint64 totalBytes = 0;
     qint64 neededBytes = 0;
     int failedFiles = 0;
@@ -119,7 +122,8 @@ struct RemoteContent::State : std::enable_shared_from_this<RemoteContent::State>
     std::deque<QString> queue;
     /// The jobs whose cached file is being read, in the order they came.
     std::deque<QString> checks;
-    int fetching = 0;
+    /// The files on the way from the content host: at most settings.parallelDownloads.
+    std::set<QString> fetching;
     std::deque<std::weak_ptr<ContentOperation>> decoding;
 
     QPointer<QTimer> pump;

@@ -57,10 +57,36 @@ void RoutineRunner::Resume(RoutinePhase phase) {
     std::erase_if(running_, [](const auto& running) { return running->stopped; });
 }
 
+namespace {
+
+/// How many routines run inside one another now, since starting a routine runs it up to its first wait.
+int steps = 0;
+std::vector<std::function<void()>> afterStep;
+
+}  // namespace
+
+void AfterThisStep(std::function<void()> action) {
+    if (steps == 0) {
+        Log::Guarded(action);
+        return;
+    }
+    afterStep.push_back(std::move(action));
+}
+
 void RoutineRunner::Continue(RoutineHandle::Running& running) {
     {
         const BusyScope executing(running.executing);
+        ++steps;
         running.state.waiting.resume();
+        --steps;
+    }
+    if (steps == 0) {
+        // An action may start routines that add actions of their own.
+        while (!afterStep.empty()) {
+            const std::function<void()> action = afterStep.front();
+            afterStep.erase(afterStep.begin());
+            Log::Guarded(action);
+        }
     }
     // Only a routine that has not stopped is continued, and one that stops itself meanwhile keeps its frame till here.
     if (running.routine && running.routine->handle_.done()) {

@@ -114,6 +114,11 @@ Wait RealSeconds(float seconds);
 /// Tested at once, and then once a frame.
 Wait Until(std::function<bool()> condition);
 
+/// Runs the action once the routine that runs now, and those that it resumed by answering them, have gone on to their
+/// next wait or ended, as a callback that comes after the caller's own; outside a routine, at once. Actions run in
+/// the order in which they came.
+void AfterThisStep(std::function<void()> action);
+
 /// Refers to a started routine without keeping it alive.
 class RoutineHandle {
 public:

@@ -74,5 +74,58 @@ TEST(PinPicture, ALayoutStandsOnTheMemorialAsItWasDrawnAtItsTrueSize) {
     EXPECT_LT(Brightness(picture, on(side * 360, 624)), 130);
 }
 
+// An inscription's maps hold only the part of the canvas that has lettering, and the 3D view still lays it where the
+// whole canvas has it: the two pictures of the stone are the same.
+TEST(PinPicture, ALayoutHeldAsItsLetteredPartLooksAsTheWholeCanvasDoes) {
+    Journey journey("pin_picture_window", {900, 700});
+    Builder::GraveType = Builder::MemorialType = kSingleGrave;
+    Builder::firstRun = true;
+    Runtime::Get().LoadScene(journey.Company().scene_3D);
+    journey.Wait(2);
+
+    // A white ring off the canvas's middle, on a blank that is white and clear as the albedo pass leaves it.
+    QImage layout(2048, 2048, QImage::Format_RGBA8888);
+    layout.fill(QColor(255, 255, 255, 0));
+    {
+        QPainter painter(&layout);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 60));
+        painter.drawEllipse(QRect(330, 1200, 500, 300));
+    }
+    QImage flat(4, 4, QImage::Format_RGB32);
+    flat.fill(qRgb(128, 128, 255));
+    const QRect lettered(192, 1088, 768, 576);
+    const std::pair<TexturePtr, const char*> albedos[] = {
+        {Texture::FromImage(layout, {.repeat = false}), "whole"},
+        {Texture::FromImage(layout.copy(lettered), {.repeat = false}, {{2048, 2048}, lettered.topLeft()}), "part"}};
+
+    auto lettora = journey.GetApp().SelectedCompany()->CurrentLettoraDescription();
+    std::vector<QImage> pictures;
+    for (const auto& [albedo, name] : albedos) {
+        LettoraBlock& block = lettora->SetActiveBlock("lettora-0");
+        block.FinalAlbedo = albedo;
+        block.FinalNormal = Texture::FromImage(flat, {.linear = true});
+        block.totalFieldsWidth = block.totalFieldsHeight = 2048;
+        Builder& builder = *Builder::Instance;
+        builder.ChangeMemorial(Builder::MemorialType2);
+        Object& eye = Camera::Main()->Owner();
+        eye.Get<OrbitCamera>()->SetEnabled(false);
+        eye.TakePoseOf(*builder._memorial->FindByTag("PinCamera", Search::IncludeInactive));
+        pictures.push_back(journey.Shot(name));
+    }
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    int differing = 0, ring = 0;
+    for (int y = 0; y < pictures[0].height(); ++y) {
+        for (int x = 0; x < pictures[0].width(); ++x) {
+            const QRgb a = pictures[0].pixel(x, y), b = pictures[1].pixel(x, y);
+            differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                   std::abs(qBlue(a) - qBlue(b))}) > 2;
+            ring += qGray(a) > 200;
+        }
+    }
+    EXPECT_GT(ring, 200) << "the ring is not seen";
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace velmora

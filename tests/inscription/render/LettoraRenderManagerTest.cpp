@@ -51,6 +51,23 @@ TEST(SoftThreshold, TurnsTheRedOfTheLayoutIntoAnOpaqueGreyMask) {
     }
 }
 
+// The maps keep the lettering and at least one blank cell of 64 texels around it, on a grid of 64, within the canvas.
+TEST(SoftThreshold, TheMapsHoldTheLetteringWithABlankCellAroundIt) {
+    struct Case {
+        QRect lettering;
+        QRect window;
+    };
+    for (const auto& [lettering, window] :
+         {Case{{}, {0, 0, 64, 64}}, Case{{100, 100, 1, 1}, {0, 0, 192, 192}},
+          Case{{640, 900, 700, 120}, {576, 832, 832, 256}}, Case{{2047, 2047, 1, 1}, {1920, 1920, 128, 128}},
+          Case{{0, 0, 2048, 2048}, {0, 0, 2048, 2048}}}) {
+        QImage mask(2048, 2048, QImage::Format_RGBA8888);
+        mask.fill(QColor(0, 0, 0, 255));
+        if (!lettering.isEmpty()) QPainter(&mask).fillRect(lettering, QColor(40, 40, 40));
+        EXPECT_EQ(LetteredWindow(mask), window) << lettering.x() << ", " << lettering.y();
+    }
+}
+
 TEST_F(Maps, EachMapHasTheSizeOfItsTargetAndTheSamplingThatThe3DSceneNeeds) {
     manager.rtHeight = {1024, 512};
     Paint([](QPainter& painter) { painter.fillRect(900, 900, 200, 200, Qt::white); });

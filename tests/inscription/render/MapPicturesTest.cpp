@@ -2,8 +2,10 @@
 #include <QPainter>
 #include <QVector3D>
 
+#include "inscription/render/FullScreenPass.h"
 #include "inscription/render/LettoraRenderManager.h"
 #include "inscription/state/LettoraCache.h"
+#include "platform/assets/Material.h"
 #include "platform/assets/Texture.h"
 #include "support/Inscriptions.h"
 #include "support/Support.h"
@@ -72,6 +74,41 @@ TEST(MapPictures, TheFourMapsOfANameDatesAndAVerseAreSavedForALook) {
     }();
     ASSERT_TRUE(inStroke);
     EXPECT_LT(qRed(height.pixel(*inStroke + QPoint(4, 0))), 230);
+}
+
+// The maps hold only the lettered part of the canvas, for this name, dates and verse less than half of it, and are the
+// same to the byte as the passes make them over the whole canvas.
+TEST(MapPictures, TheMapsOfANameHoldItsPartOfTheCanvasAndAreThoseOfTheWholeCanvas) {
+    ResetSession();
+    const LogCapture log;
+    Runtime runtime;
+    auto& manager = runtime.ActiveScene().Root().AddChild("render").Add<LettoraRenderManager>();
+    manager.renderCam.paint = PaintSampleLayout;
+
+    QImage mask = manager.RenderToTexture()->Pixels();
+    ApplySoftThreshold(mask, 0.6f, 0.08f, 0.85f);
+    const auto whole = [](const QString& shader, const char* input, QImage picture) {
+        Material material = *LettoraRenderManager::PassMaterial(shader);
+        material.Set(input, Texture::FromImage(std::move(picture), {.mipmaps = false}));
+        return FullScreenPass::Draw(material, {2048, 2048});
+    };
+    const QImage height = whole("Height", "_BaseTex", mask);
+    const std::pair<const char*, QImage> expected[] = {{"base", mask},
+                                                       {"albedo", whole("Albedo", "_BaseTex", mask)},
+                                                       {"height", height},
+                                                       {"normal", whole("Normal", "_HeightTex", height)}};
+
+    ASSERT_TRUE(manager.ExecuteAll());
+    const TexturePtr maps[] = {LettoraCache::LastRender_BaseMap, LettoraCache::LastRender_Albedo,
+                               LettoraCache::LastRender_HeightMap, LettoraCache::LastRender_Normal};
+    for (int i = 0; i < 4; ++i) {
+        const auto& [name, picture] = expected[i];
+        const QSize held = maps[i]->StoredPixels().size();
+        EXPECT_LT(held.width() * held.height(), 2048 * 2048 / 2) << name;
+        EXPECT_EQ(maps[i]->Pixels().convertToFormat(QImage::Format_RGBA8888),
+                  picture.convertToFormat(QImage::Format_RGBA8888))
+            << name;
+    }
 }
 
 }  // namespace

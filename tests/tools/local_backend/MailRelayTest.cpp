@@ -55,6 +55,27 @@ TEST_F(MailRelay, TakesAPlainFormWithoutPictures) {
     EXPECT_TRUE(Mail(0).contains(QByteArray("1 + 1 & more").toBase64()));
 }
 
+TEST_F(MailRelay, NamesTheSenderAsOneNameWhateverItHolds) {
+    const auto encoded = [](const QByteArray& name) { return "=?UTF-8?B?" + name.toBase64() + "?="; };
+    for (const auto& [name, from] : {
+             std::pair{QByteArray("Jana"), QByteArray("Jana")},
+             {"Novak, Jan", R"("Novak, Jan")"},
+             {"Anna <evil@example.org>", R"("Anna <evil@example.org>")"},
+             {R"(Say "hi" \ bye)", R"("Say \"hi\" \\ bye")"},
+             {"Novák, Jan", encoded("Novák, Jan")},
+             {"Nováková <evil@example.org>", encoded("Nováková <evil@example.org>")},
+         }) {
+        QDir(backend.DataFolder() + "/mail").removeRecursively();
+        const auto reply = backend.PostForm("/mail/send", {{"senderName", QString::fromUtf8(name)},
+                                                           {"recipientEmail", "showroom@example.com"},
+                                                           {"emailSubject", "Inquiry"}});
+        ASSERT_EQ(reply.body, "done") << name.toStdString();
+        const QByteArray mail = Mail(0);
+        const QByteArray line = mail.mid(mail.indexOf("From: "), mail.indexOf("\r\n") - mail.indexOf("From: "));
+        EXPECT_EQ(line, "From: " + from + " <relay@localhost>") << name.toStdString();
+    }
+}
+
 TEST_F(MailRelay, RefusesWhatWouldChangeTheMailsHeadersAndWritesNothing) {
     for (const auto& [recipient, subject] : {std::pair{"", "Inquiry"},
                                              {"not an address", "Inquiry"},

@@ -30,6 +30,11 @@ const MapUniforms& UniformsOf(int map) {
 
 }  // namespace
 
+Vec4 TilingOfWindow(Vec4 tiling, const std::array<float, 4>& window) {
+    const auto [x, y, width, height] = window;
+    return {tiling.x / width, tiling.y / height, (tiling.z - x) / width, (tiling.w - y) / height};
+}
+
 Shader ShaderOf(const Material* material) {
     if (material && material->shader == u"Transparent") return Shader::Transparent;
     if (material && material->shader == u"Grid") return Shader::Grid;
@@ -107,7 +112,7 @@ void MaterialMirror::Send(const char* uniform, std::optional<Vec4>& sent, Vec4 v
 void MaterialMirror::SendMap(int index, const TexturePtr& texture, Vec4 tiling) {
     const MapUniforms& uniforms = UniformsOf(index);
     Map& map = maps_[index];
-    Send(uniforms.tiling, map.tiling, tiling);
+    Send(uniforms.tiling, map.tiling, texture ? TilingOfWindow(tiling, texture->WindowOnCanvas()) : tiling);
     AssetCache::Resource wanted = assets_.TextureOf(texture ? texture : uniforms.neutral);
     if (wanted == map.texture) return;
     ObjectAt(*node_, uniforms.texture)->setProperty("texture", QVariant::fromValue<QObject*>(wanted.get()));

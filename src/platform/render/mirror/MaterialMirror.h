@@ -12,6 +12,9 @@ enum class Shader { Standard, Transparent, Unlit, Grid };
 
 /// An unknown name and a missing material count as Standard.
 Shader ShaderOf(const Material* material);
+/// A material's tiling of a whole canvas (scale, then offset) as the tiling of a picture that holds only the window
+/// of it given by Texture::WindowOnCanvas.
+Vec4 TilingOfWindow(Vec4 tiling, const std::array<float, 4>& window);
 
 /// A Qt material that can take on any values of one shader, and passes on only those that change.
 class MaterialMirror {
