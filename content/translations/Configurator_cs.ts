@@ -132,6 +132,10 @@
         <translation>Otočit</translation>
     </message>
     <message>
+        <source>Lock</source>
+        <translation>Zamknout</translation>
+    </message>
+    <message>
         <source>Colour</source>
         <translation>Barva</translation>
     </message>

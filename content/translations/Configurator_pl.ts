@@ -132,6 +132,10 @@
         <translation>Obróć</translation>
     </message>
     <message>
+        <source>Lock</source>
+        <translation>Zablokuj</translation>
+    </message>
+    <message>
         <source>Colour</source>
         <translation>Kolor</translation>
     </message>

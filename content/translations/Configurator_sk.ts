@@ -132,6 +132,10 @@
         <translation>Otočiť</translation>
     </message>
     <message>
+        <source>Lock</source>
+        <translation>Zamknúť</translation>
+    </message>
+    <message>
         <source>Colour</source>
         <translation>Farba</translation>
     </message>

@@ -67,9 +67,8 @@ Routine ScreenshotFromMainCamera::Capture(Ref<Camera> camera) {
         _isCapturing = false;
         co_return;
     }
-    constexpr int kLargestTexture = 8192;
     const Vec2 screen = Runtime::Get().ScreenPixels();
-    const int m = SafeResolutionMultiplier(resolutionMultiplier, screen, kLargestTexture);
+    const int m = SafeResolutionMultiplier(resolutionMultiplier, screen, CaptureView().LargestTexture());
     const QSize size(static_cast<int>(screen.x) * m, static_cast<int>(screen.y) * m);
     QByteArray bytes;
     try {
@@ -98,6 +97,8 @@ Routine ScreenshotFromMainCamera::Capture(Ref<Camera> camera) {
             }
         });
     if (permission == Gallery::Permission::Denied) {
+        // The gallery never answers a refused save, so the next press must not wait for it.
+        _isCapturing = false;
         Log::Error("Saving screenshot to Gallery/Photos failed:\nthe user does not let the app add pictures.");
     }
 }

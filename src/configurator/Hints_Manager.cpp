@@ -12,7 +12,6 @@ namespace {
 /// A list shows its handle only when it has clearly more to show than fits.
 constexpr double kScrollSlack = 10;
 /// Height of the grid's mask that the memorial's height does not scale.
-constexpr float kGridMaskMargin = 100;
 
 }  // namespace
 
@@ -83,7 +82,6 @@ void Hints_Manager::SetLettoraGrid() {
         SnapGridToSurface(*lettoraGrid, *builder->dummyPin, gridRayStartOffset, gridRayUpOffset, gridRayDistance,
                           gridSurfaceOffset, gridSurfaceMask);
     }
-    gridMaskSize = {originalGridSize.x * memorialWidth * 0.5f, originalGridSize.y * memorialHeight - kGridMaskMargin};
 }
 
 bool SnapGridToSurface(Object& grid, const Object& pin, float rayStartOffset, float rayUpOffset, float rayDistance,

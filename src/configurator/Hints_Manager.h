@@ -26,9 +26,6 @@ public:
     float gridRayDistance = 2;
     float gridSurfaceOffset = 0.002f;
     float gridRayUpOffset = 0.3f;
-    /// The grid's mask is the original size scaled to the memorial.
-    Vec2 originalGridSize{0, 0};
-    Vec2 gridMaskSize{0, 0};
     /// Copied once for each watched list.
     Ref<ScrollHintHandle> handlePrefab;
     std::vector<ScrollHintData> scrollHints;

@@ -28,9 +28,9 @@ void MenuManager::Awake() {
     const std::array hovers{company->menuItem_1_Hover, company->menuItem_2_Hover, company->menuItem_3_Hover};
     for (int k = 0; k < kCategoryCount; ++k) {
         if (menuItemImages[k] && normals[k]) menuItemImages[k]->SetSprite(normals[k]);
+        // The card shows its hover picture while the pointer is on it, while it is pressed and while it is chosen.
+        if (menuItemButtons[k] && hovers[k]) menuItemButtons[k]->SetSpriteStates({hovers[k], hovers[k], hovers[k], {}});
     }
-    // The hover sprites are the pressed look; QML shows them through SetPressedVisual.
-    static_cast<void>(hovers);
     if (copyrightTextField) copyrightTextField->SetText(copyrightText + " | v." + company->AppVersion + channel);
     LettoraCache::returnToLettoraMode = false;
     LettoraPlacementManager::lastPlusState = true;

@@ -37,21 +37,33 @@ CatalogHandle Wrap(ContentHandle handle) { return CatalogHandle(std::make_shared
 
 }  // namespace
 
+void RemoteContentCatalogSource::RefuseWithoutHost() const {
+    // The content answers a failed handle; the bridge tells an operation that never began from one that failed.
+    if (!content_.IsConfigured()) throw std::runtime_error("No content host is set.");
+}
+
 CatalogHandle RemoteContentCatalogSource::GetDownloadSize(const QStringList& addresses) {
+    RefuseWithoutHost();
     return Wrap(content_.GetDownloadSizeAsync(addresses));
 }
 
 CatalogHandle RemoteContentCatalogSource::DownloadDependencies(const QStringList& addresses) {
+    RefuseWithoutHost();
     return Wrap(content_.DownloadDependenciesAsync(addresses));
 }
 
 CatalogHandle RemoteContentCatalogSource::LoadAsset(const QString& address) {
+    RefuseWithoutHost();
     return Wrap(content_.LoadAssetAsync(address));
 }
 
-CatalogHandle RemoteContentCatalogSource::CheckForCatalogUpdates() { return Wrap(content_.CheckForCatalogUpdates()); }
+CatalogHandle RemoteContentCatalogSource::CheckForCatalogUpdates() {
+    RefuseWithoutHost();
+    return Wrap(content_.CheckForCatalogUpdates());
+}
 
 CatalogHandle RemoteContentCatalogSource::UpdateCatalogs(const QStringList& catalogs) {
+    RefuseWithoutHost();
     return Wrap(content_.UpdateCatalogs(catalogs));
 }
 

@@ -90,7 +90,8 @@ private:
     static inline std::shared_ptr<RemoteCatalogSource> current_;
 };
 
-/// The catalog's source over the app's remote content, whose catalog types must be registered.
+/// The catalog's source over the app's remote content, whose catalog types must be registered. Without a content host
+/// every operation throws.
 class RemoteContentCatalogSource : public RemoteCatalogSource {
 public:
     explicit RemoteContentCatalogSource(RemoteContent& content) : content_(content) {}
@@ -103,6 +104,9 @@ public:
     std::vector<ResourceLocatorInfo> ResourceLocators() const override { return content_.ResourceLocators(); }
 
 private:
+    /// Throws when the content has no host, so that nothing can start.
+    void RefuseWithoutHost() const;
+
     RemoteContent& content_;
 };
 

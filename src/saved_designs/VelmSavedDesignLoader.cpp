@@ -100,10 +100,17 @@ Routine VelmSavedDesignLoader::LoadRoutine(QString savedGraveId) {
 }
 
 Task<std::optional<VelmSavedGraveDetailDto>> VelmSavedDesignLoader::FetchDetail(QString savedGraveId) {
-    const Ref<BackendAccessClient> client = backendAccessClient;
     auto answer = co_await SendRenewingOnce<BackendAnswer<VelmSavedGraveDetailDto>>(
-        [client, savedGraveId](QString token) { return client->GetSavedGraveDetail(token, savedGraveId); },
-        {kPrefix, "Detail load failed", "Retrying detail request...", {}, {}});
+        backendAccessClient,
+        [savedGraveId](const BackendAccessClient& client, QString token) {
+            return client.GetSavedGraveDetail(std::move(token), savedGraveId);
+        },
+        {.prefix = kPrefix,
+         .expired = "Access token expired. Refreshing authentication...",
+         .refreshFailed = "Detail load failed. Token refresh failed: ",
+         .refreshed = "Authentication refreshed. Retrying detail request...",
+         .unanswered = "Detail request ended without callback.",
+         .retryUnanswered = "Detail retry ended without callback."});
     if (!answer) co_return std::nullopt;
     if (!answer->error.isEmpty()) {
         Error("Detail load failed: " + answer->error);

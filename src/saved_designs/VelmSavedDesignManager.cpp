@@ -95,14 +95,20 @@ Task<QByteArray> VelmSavedDesignManager::CaptureThumbnail() {
 
 Task<QString> VelmSavedDesignManager::Upload(QByteArray json, QString savedUtc, QByteArray thumbnail) {
     optionalSaveName = BuildOptionalName();
-    const Ref<BackendAccessClient> client = backendAccessClient;
     const Ref<VelmSavedDesignManager> self(this);
-    const auto send = [client, json, thumbnail, self](QString token) {
-        return client->SaveDesign(token, json, self ? self->optionalSaveName : QString(), thumbnail);
+    const auto send = [json, thumbnail, self](const BackendAccessClient& client, QString token) {
+        return client.SaveDesign(std::move(token), json, self ? self->optionalSaveName : QString(), thumbnail);
     };
     const auto answer = co_await SendRenewingOnce<BackendAnswer<BackendAccessClient::SavedGraveSummary>>(
-        send, {kPrefix, "Save failed", "Retrying save...", [self] { return self->ShowMessage(RefreshingLoginKey); },
-               [self] { return self->ShowMessage(SavingKey); }});
+        backendAccessClient, send,
+        {.prefix = kPrefix,
+         .expired = "Access token expired. Refreshing authentication...",
+         .refreshFailed = "Save failed. Token refresh failed: ",
+         .refreshed = "Authentication refreshed. Retrying save...",
+         .unanswered = "Save request ended without callback.",
+         .retryUnanswered = "Save retry ended without callback.",
+         .beforeRenewal = [self] { return self->ShowMessage(RefreshingLoginKey); },
+         .beforeRetry = [self] { return self->ShowMessage(SavingKey); }});
     if (!answer) co_return ErrorKey;
 
     if (IsGatewayFailure(answer->error)) {

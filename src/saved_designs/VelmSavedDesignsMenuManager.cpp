@@ -109,7 +109,6 @@ Routine VelmSavedDesignsMenuManager::ListRoutine() {
     const BusyScope refreshing(_isRefreshing);
     ClearRows();
     HideMessage();
-    ShowBackButton(false);
 
     const Ref<VelmAuthSession> session = VelmAuthSession::Current();
     if (!session || session->AccessToken().isEmpty()) {
@@ -125,10 +124,15 @@ Routine VelmSavedDesignsMenuManager::ListRoutine() {
         co_return;
     }
 
-    const Ref<BackendAccessClient> client = backendAccessClient;
     const auto renewed = co_await SendRenewingOnce<BackendAnswer<VelmSavedGraveListResponse>>(
-        [client](QString token) { return client->GetSavedGraves(std::move(token)); },
-        {.prefix = kPrefix, .failure = "Refresh failed", .retry = "Retrying saved designs request..."});
+        backendAccessClient,
+        [](const BackendAccessClient& client, QString token) { return client.GetSavedGraves(std::move(token)); },
+        {.prefix = kPrefix,
+         .expired = "Access token expired. Refreshing authentication...",
+         .refreshFailed = "Refresh failed. Token refresh failed: ",
+         .refreshed = "Authentication refreshed. Retrying saved designs request...",
+         .unanswered = "List request ended without callback.",
+         .retryUnanswered = "List retry ended without callback."});
     if (!renewed) co_return FailList();
     const auto& answer = *renewed;
     if (VelmSavedDesignManager::IsGatewayFailure(answer.error)) {
@@ -268,10 +272,16 @@ Routine VelmSavedDesignsMenuManager::DeleteRoutine(QString savedGraveId) {
     }
     if (!backendAccessClient) co_return Error("BackendAccessClient missing.");
 
-    const Ref<BackendAccessClient> client = backendAccessClient;
     const auto renewed = co_await SendRenewingOnce<BackendOutcome>(
-        [client, savedGraveId](QString token) { return client->DeleteSavedGrave(std::move(token), savedGraveId); },
-        {.prefix = kPrefix, .failure = "Delete token refresh failed", .retry = "Retrying delete..."});
+        backendAccessClient,
+        [savedGraveId](const BackendAccessClient& client, QString token) {
+            return client.DeleteSavedGrave(std::move(token), savedGraveId);
+        },
+        {.prefix = kPrefix,
+         .expired = "Access token expired during delete. Refreshing authentication...",
+         .refreshFailed = "Delete token refresh failed: ",
+         .unanswered = "Delete request ended without callback.",
+         .retryUnanswered = "Delete retry ended without callback."});
     if (!renewed) co_return ShowMessage(UnavailableKey);
     const BackendOutcome& outcome = *renewed;
     if (VelmSavedDesignManager::IsGatewayFailure(outcome.error)) {

@@ -3,7 +3,9 @@
 
 #include "capture/CaptureView.h"
 #include "capture/ScreenshotCapturer.h"
+#include "capture/ScreenshotFromMainCamera.h"
 #include "platform/device/Device.h"
+#include "platform/device/Gallery.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "support/Shapes.h"
@@ -136,6 +138,38 @@ TEST_F(Capture, TheInquiryReplacesTheLastImagesWithOnePerCamera) {
     EXPECT_EQ(ScreenshotCapturer::InquiryFileName(0, QDateTime({2025, 3, 1}, {14, 5, 9, 123})),
               "screenshot_0_20250301_140509_123.jpg");
     log.lines.clear();
+}
+
+TEST_F(Capture, TheScreenshotIsAsLargeAsTheDeviceAllowsAndARefusedGalleryLetsTheNextOneStart) {
+    // Asked for nothing but its front camera, which is off.
+    Object& screen = Root().AddChild("Screen");
+    screen.SetActive(false);
+    auto& shot = Root().AddChild("Shot").Add<ScreenshotFromMainCamera>();
+    shot._configuratorManager = screen.Add<ConfiguratorManager>();
+    shot.cameraMain = capturer.cameras[0];
+    shot.resolutionMultiplier = 8;
+    runtime.screenSize = {2100, 100};
+    const int largest = CaptureView().LargestTexture();
+    ASSERT_GE(largest, 2100);
+    const QDir album(Gallery::AlbumFolder(shot.albumName));
+    const auto pictures = [&] { return album.entryList({"*.png"}, QDir::Files, QDir::Name); };
+
+    shot.CaptureScreenshot();
+    ASSERT_TRUE(StepUntil([&] { return pictures().size() == 1; }));
+    EXPECT_EQ(QImage(album.filePath(pictures()[0])).size(),
+              QSize(2100 * std::min(8, largest / 2100), 100 * std::min(8, largest / 2100)));
+
+    Gallery::SetPermission(Gallery::Permission::Denied);
+    struct Grant {
+        ~Grant() { Gallery::SetPermission(Gallery::Permission::Granted); }
+    } grant;
+    Advance(0.1f);
+    shot.CaptureScreenshot();
+    ASSERT_TRUE(StepUntil([&] { return log.Has("Saving screenshot to Gallery/Photos failed"); }));
+    Gallery::SetPermission(Gallery::Permission::Granted);
+    shot.CaptureScreenshot();
+    ASSERT_TRUE(StepUntil([&] { return pictures().size() == 2; }));
+    EXPECT_FALSE(log.Has("already in progress"));
 }
 
 }  // namespace

@@ -214,7 +214,6 @@ protected:
         hints.lettoraGrid = grid;
         hints.graveInstancesParent = graves;
         hints.gridSurfaceMask = LayerMask::All();
-        hints.originalGridSize = {1000, 800};
     }
 
     LettoraGridOverride& MarkGridArea() {
@@ -233,13 +232,12 @@ protected:
     Hints_Manager& hints = Root().AddChild("Hints_Manager").Add<Hints_Manager>();
 };
 
-TEST_F(GridPlacement, WithoutAMarkedAreaTheGridLiesOnTheMemorialAndItsMaskTakesTheMemorialsSize) {
+TEST_F(GridPlacement, WithoutAMarkedAreaTheGridLiesOnTheMemorialAndCoversItsSize) {
     hints.SetLettoraGrid();
     EXPECT_THAT(grid.Position(), IsAt(0, 0.5f, 0.002f));
     EXPECT_THAT(grid.Forward(), IsAt(0, 0, 1));
-    // Half the width, and the height less a margin of 100.
-    EXPECT_THAT(hints.gridMaskSize.x, FloatNear(1000 * 0.6f * 0.5f, 1e-3f));
-    EXPECT_THAT(hints.gridMaskSize.y, FloatNear(800 * 0.9f - 100, 1e-3f));
+    EXPECT_THAT(hints.MemorialWidth(), FloatNear(0.6f, 1e-5f));
+    EXPECT_THAT(hints.MemorialHeight(), FloatNear(0.9f, 1e-5f));
 }
 
 TEST_F(GridPlacement, AGraveThatMarksItsGridAreaGetsTheGridExactlyThereWhateverTheSurface) {
@@ -248,11 +246,11 @@ TEST_F(GridPlacement, AGraveThatMarksItsGridAreaGetsTheGridExactlyThereWhateverT
     EXPECT_THAT(grid.Position(), IsAt(0.1f, 0.2f, 0.3f));
     EXPECT_THAT(grid.Forward(), IsAt(area.Forward().x, area.Forward().y, area.Forward().z));
     // Without a box of its own the area keeps the memorial's size.
-    EXPECT_THAT(hints.gridMaskSize.x, FloatNear(300, 1e-3f));
-    EXPECT_THAT(hints.gridMaskSize.y, FloatNear(620, 1e-3f));
+    EXPECT_THAT(hints.MemorialWidth(), FloatNear(0.6f, 1e-5f));
+    EXPECT_THAT(hints.MemorialHeight(), FloatNear(0.9f, 1e-5f));
 }
 
-TEST_F(GridPlacement, TheMarkedAreasBoxSizesTheMaskInWorldMetres) {
+TEST_F(GridPlacement, TheMarkedAreasBoxSizesTheGridInWorldMetres) {
     LettoraGridOverride& area = MarkGridArea();
     area.spaceCollider = area.Owner().Add<BoxCollider>();
     area.spaceCollider->size = {0.5f, 0.3f, 0.01f};
@@ -260,8 +258,7 @@ TEST_F(GridPlacement, TheMarkedAreasBoxSizesTheMaskInWorldMetres) {
     EXPECT_THAT(area.Height(), FloatNear(0.6f, 1e-5f));
     hints.SetLettoraGrid();
     EXPECT_THAT(hints.MemorialWidth(), FloatNear(1, 1e-5f));
-    EXPECT_THAT(hints.gridMaskSize.x, FloatNear(1000 * 1 * 0.5f, 1e-2f));
-    EXPECT_THAT(hints.gridMaskSize.y, FloatNear(800 * 0.6f - 100, 1e-2f));
+    EXPECT_THAT(hints.MemorialHeight(), FloatNear(0.6f, 1e-5f));
 }
 
 }  // namespace

@@ -95,6 +95,25 @@ TEST_F(Transitions, TheDetailViewNarrowsTheViewExceptInAnAddsCloseUp) {
     EXPECT_FLOAT_EQ(FieldOfView(), 30);
 }
 
+TEST_F(Transitions, AMemorialPlacedDuringTheDetailViewLeavesTheMemorialToggleAsItWas) {
+    ConfiguratorManager& screen = Enter(kSingleGrave);
+    Toggle& toggle = Exposed<Toggle>("memorialToggle");
+    CategoryButton(ConfiguratorManager::kDetailViewButton).click();
+    Advance(0.6f);
+    ASSERT_TRUE(screen.isDetailView);
+    for (const bool usable : {false, true}) {
+        toggle.SetInteractable(usable);
+        TheBuilder().ChangeMemorial(1);
+        EXPECT_TRUE(TheBuilder().isMemorialInScene);
+        EXPECT_EQ(toggle.IsInteractable(), usable);
+    }
+    CategoryButton(ConfiguratorManager::kDetailViewButton).click();
+    Advance(0.6f);
+    EXPECT_TRUE(toggle.IsInteractable()) << "leaving the close-up gives it back";
+    TheBuilder().ChangeMemorial(0);
+    EXPECT_TRUE(toggle.IsInteractable());
+}
+
 TEST_F(Transitions, TheDetailViewShowsTheWholeMemorialHoweverNearOrFarTheCustomerHadBrought) {
     Enter(kSingleGrave);
     OrbitCamera& orbit = *Camera::Main()->Owner().Get<OrbitCamera>();
@@ -195,7 +214,10 @@ TEST_F(Transitions, ARandomWalkOfTapsPicksAndTogglesKeepsTheDesignConsistent) {
         Builder& builder = TheBuilder();
         std::mt19937 random(20261229 + kind);
         const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        int covered = 0;
         for (int step = 0; step < 1200; ++step) {
+            // A press during an overlay transition is ignored, so each step acts on a screen at rest.
+            ASSERT_FALSE(screen.IsTransitionBusy()) << "step " << step << " would be ignored";
             switch (below(8)) {
                 case 0: Tap(*builder.sizeColliderGrave); break;
                 case 1:
@@ -234,8 +256,16 @@ TEST_F(Transitions, ARandomWalkOfTapsPicksAndTogglesKeepsTheDesignConsistent) {
             }
             StepFrame();
             ExpectConsistent(screen, builder, step);
+            covered += screen.IsTransitionBusy();
+            // A transition lasts about a second; the design must hold together through every frame of it.
+            for (int frame = 0; frame < 300 && screen.IsTransitionBusy(); ++frame) {
+                StepFrame();
+                ExpectConsistent(screen, builder, step);
+            }
             if (testing::Test::HasFailure()) return;
         }
+        EXPECT_GT(covered, 100) << "steps that started a transition, of 1200";
+        RecordProperty("coveredSteps" + std::to_string(kind), covered);
         Settle();
         EXPECT_FALSE(screen.IsTransitionBusy()) << kind;
         EXPECT_EQ(Exposed<Object>("overlay").Get<Image>()->GetColor().a, 0) << kind;

@@ -97,6 +97,20 @@ void Compose(QSize size) {
     composer.Deselect();
     journey.Shot("composed");
 
+    // A press on the palette, beside every line and the panel, lets go of the chosen line, and the panel fades away.
+    journey.Tap(composer.OnField(verse.Owner()));
+    journey.Wait(0.6f);
+    journey.Settle();
+    ASSERT_NE(journey.Find("lettoraEditPanel"), nullptr);
+    journey.Tap(journey.Locate("palette") + QPoint(0, journey.Find("palette")->height() / 2 - 12));
+    EXPECT_EQ(LettoraUIManager::Current()->ActiveField(), nullptr);
+    journey.Wait(0.12f);
+    EXPECT_NE(journey.Find("lettoraEditPanel"), nullptr) << "it fades rather than vanish";
+    journey.Shot("letting-go");
+    journey.Wait(0.3f);
+    journey.Settle();
+    EXPECT_EQ(journey.Find("lettoraEditPanel"), nullptr);
+
     const auto lines = composer.Lines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0]->input->Text(), QString::fromUtf8("Ľudmila Šťastná"));
@@ -260,24 +274,22 @@ void ReachTheLayoutOperations(QSize size) {
     EXPECT_EQ(early.spacerHeight, late.spacerHeight);
     EXPECT_EQ(first.fontSize, second.fontSize);
 
-    // Pinned, the panel stays where it stood for the dates while the first name is chosen; unpinned it follows.
+    // Pinned, the panel stays where it stood for the later dates while their first date alone is chosen; unpinned it
+    // follows the line chosen next. On a phone the panel above the dates covers every line above them.
     QQuickItem* panel = journey.Find("lettoraEditPanel");
     ASSERT_TRUE(panel);
     const QPointF pinned = panel->position();
     journey.Tap("flipLock");
     EXPECT_TRUE(journey.Find("flipLock")->property("chosen").toBool());
-    journey.Tap(composer.OnField(first.Owner()));
+    journey.Tap(composer.OnField(late.date1Data->Owner()));
     journey.Wait(1);
     journey.Settle();
-    ASSERT_EQ(LettoraUIManager::Current()->ActiveField(), &first.Owner());
+    ASSERT_EQ(LettoraUIManager::Current()->ActiveField(), &late.date1Data->Owner());
     EXPECT_EQ(panel->position(), pinned);
     journey.Shot("pinned");
     journey.Tap("flipLock");
     EXPECT_FALSE(journey.Find("flipLock")->property("chosen").toBool());
-    composer.Deselect();
-    journey.Tap(composer.OnField(first.Owner()));
-    journey.Wait(1);
-    journey.Settle();
+    selectLine(early);
     EXPECT_NE(panel->position(), pinned);
 }
 

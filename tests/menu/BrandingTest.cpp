@@ -1,7 +1,9 @@
 #include "app/Scenes.h"
 #include "menu/Branding.h"
 #include "menu/SettingsManager.h"
+#include "platform/assets/Texture.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Widgets.h"
 #include "support/Support.h"
 
 namespace velmora {
@@ -64,6 +66,31 @@ TEST_F(MenuBranding, ThePlainActionsOfTheBarWearTheCompanysButtonColour) {
         ASSERT_NE(image, nullptr) << key;
         EXPECT_EQ(image->GetColor(), sprite) << key;
     }
+}
+
+TEST_F(MenuBranding, ACategoryShowsTheCompanysHoverPictureWhilePointedAtPressedOrChosen) {
+    CompanyContent sample = LoadSampleCompany();
+    CompanyScriptableObject& company = sample.selectedCompany->CurrentCompany();
+    company.menuItem_1_Hover = company.menuItem_2_Normal;
+    RegisterScenes(runtime, sample);
+    runtime.LoadSceneNow("Menu");
+    StepFrame();
+    const auto* object = qobject_cast<Object*>(runtime.ActiveScene().Screen().value("category1").value<QObject*>());
+    ASSERT_NE(object, nullptr);
+    auto& button = *object->Get<Button>();
+    // The cards are usable once the menu's start has ended.
+    ASSERT_TRUE(StepUntil([&] { return button.IsInteractable(); }));
+    const QUrl normal = company.menuItem_1_Normal->Url(), hover = company.menuItem_2_Normal->Url();
+    ASSERT_NE(normal, hover);
+    EXPECT_EQ(object->Get<Image>()->Source(), normal);
+    EXPECT_EQ(button.CurrentSprite(), QUrl()) << "at rest the card shows its own picture";
+    button.setPointerInside(true, Selectable::kMouse);
+    EXPECT_EQ(button.CurrentSprite(), hover);
+    button.setPointerInside(false, Selectable::kMouse);
+    button.select();
+    EXPECT_EQ(button.CurrentSprite(), hover);
+    button.SetInteractable(false);
+    EXPECT_EQ(button.CurrentSprite(), QUrl()) << "a card that cannot be used has no picture of its own for that";
 }
 
 }  // namespace

@@ -103,5 +103,21 @@ TEST_F(CatalogSyncOverHttpTest, BreakingAnyRequestKeepsAWholeCatalogAndTheNextSy
     }
 }
 
+// Without a content host no operation can start, and the log says of each which one it was.
+TEST_F(CatalogSyncOverHttpTest, WithoutAContentHostEachOperationSaysThatItCouldNotStart) {
+    SetPicks(NewPicks());
+    Sync(true);
+    EXPECT_FALSE(Bridge().LastCatalogApplySucceeded());
+    LoadLettora(true);
+    for (const char* line : {"[CatalogRemote] Catalog update check unavailable: No content host is set.",
+                             "[CatalogSync][CACHE] Size query could not start: No content host is set.",
+                             "[CatalogRemote] Unable to request VLSG_Avon: No content host is set.",
+                             "[LettoraRemote] Cannot query download size: No content host is set.",
+                             "[LettoraRemote] Cannot start catalog load: No content host is set."}) {
+        EXPECT_TRUE(log.Has(line)) << line << "\n" << log.lines.join('\n').toStdString();
+    }
+    EXPECT_EQ(remote.OpenHandleCount(), 0);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -203,6 +203,68 @@ TEST_F(SavedDesignsPanel, AnExpiredLoginIsRenewedOnceForTheListAndForADelete) {
     EXPECT_EQ(Row(0).saveNameText->Text(), "Father");
 }
 
+TEST_F(SavedDesignsPanel, EachRequestSaysInItsOwnWordsThatItRenewsTheLogin) {
+    const QString id = Save("Mother");
+    Save("Father");
+    FullLog full;
+    backend.AdvanceClock(1000);
+    panel->Open();
+    ASSERT_TRUE(Lists(2));
+    backend.AdvanceClock(1000);
+    panel->RequestDeleteSavedDesign(id);
+    panel->ConfirmDeleteSavedDesign();
+    ASSERT_TRUE(StepUntil([&] { return !panel->IsDeletingDesign(); }));
+    ASSERT_TRUE(Lists(1));
+    const QString prefix = "[VelmSavedDesignsMenuManager] ";
+    for (const QString& line : {prefix + "Access token expired. Refreshing authentication...",
+                                prefix + "Authentication refreshed. Retrying saved designs request...",
+                                prefix + "Access token expired during delete. Refreshing authentication..."}) {
+        EXPECT_EQ(full.lines.count(line), 1) << line.toStdString();
+    }
+    EXPECT_TRUE(full.lines.filter("Authentication refreshed. Retrying delete").isEmpty())
+        << "the delete goes again without a line of its own";
+
+    // A renewal that fails, for a delete.
+    panel->RequestDeleteSavedDesign(Row(0).SavedGraveId());
+    backend.AdvanceClock(31 * 24 * 3600);
+    panel->ConfirmDeleteSavedDesign();
+    ASSERT_TRUE(StepUntil([&] { return !panel->IsDeletingDesign(); }));
+    EXPECT_EQ(full.lines.filter(prefix + "Delete token refresh failed: ").size(), 1)
+        << full.lines.join('\n').toStdString();
+    EXPECT_TRUE(full.lines.filter("Delete token refresh failed. Token refresh failed").isEmpty());
+    EXPECT_EQ(Message(), "Your saved designs cannot be reached right now. Please try again in a moment.");
+}
+
+TEST_F(SavedDesignsPanel, AListWhoseClientGoesDuringTheRenewalSaysItHadNoAnswer) {
+    backend.AdvanceClock(1000);
+    panel->Open();
+    ASSERT_TRUE(StepUntil([&] { return log.Has("Access token expired. Refreshing authentication..."); }));
+    client->Owner().Destroy();
+    ASSERT_TRUE(StepUntil([&] { return !panel->IsRefreshing(); }));
+    EXPECT_TRUE(log.Has("[VelmSavedDesignsMenuManager] List retry ended without callback."));
+    EXPECT_EQ(Message(), "Your saved designs cannot be reached right now. Please try again in a moment.");
+    EXPECT_TRUE(Shown(panel->backToLoginButton));
+}
+
+TEST_F(SavedDesignsPanel, TheSignInStaysOfferedThroughListsThatCouldNotRun) {
+    backend.AdvanceClock(31 * 24 * 3600);
+    panel->Open();
+    ASSERT_TRUE(StepUntil([&] { return !panel->IsRefreshing(); }));
+    ASSERT_TRUE(Shown(panel->backToLoginButton));
+    const auto again = SignIn();
+    session->SetTokens(again.accessToken, again.refreshToken, false);
+
+    backend.Fail(kList, 502);
+    panel->Refresh();
+    ASSERT_TRUE(StepUntil([&] { return !panel->IsRefreshing(); }));
+    EXPECT_TRUE(Shown(panel->backToLoginButton)) << "after a gateway failure";
+    panel->itemTemplate = nullptr;
+    Pass(2.5f);
+    ASSERT_TRUE(StepUntil([&] { return !panel->IsRefreshing(); }));
+    EXPECT_EQ(Message(), "ItemTemplate missing.");
+    EXPECT_TRUE(Shown(panel->backToLoginButton)) << "after a list without its row";
+}
+
 TEST_F(SavedDesignsPanel, WhenTheListCannotBeHadThePanelSaysSoAndOffersTheSignIn) {
     Save("Mother");
     // Long enough for the sign-in itself to have ended.

@@ -120,6 +120,27 @@ TEST_F(SaveTest, RenewsAnExpiredLoginOnceAndUploadsAgain) {
     EXPECT_EQ(DesignRequests(), (QStringList{post, post}));
 }
 
+TEST_F(SaveTest, SaysInItsOwnWordsThatItRenewsTheLoginAndWhenNoAnswerCame) {
+    FullLog full;
+    backend.AdvanceClock(601);
+    EXPECT_EQ(Save(), VelmSavedDesignManager::SuccessKey);
+    const QString prefix = "[VelmSavedDesignManager] ";
+    for (const QString& line : {prefix + "Access token expired. Refreshing authentication...",
+                                prefix + "Authentication refreshed. Retrying save..."}) {
+        EXPECT_EQ(full.lines.count(line), 1) << line.toStdString();
+    }
+
+    // The client goes while the thumbnail is taken: no request can go.
+    auto& client = Root().AddChild("Client").Add<BackendAccessClient>();
+    client.backendConfig = config;
+    Saver().backendAccessClient = client;
+    Saver().SaveCurrentDesign();
+    client.Owner().Destroy();
+    ASSERT_TRUE(RunUntil([&] { return !Saver().IsSaving(); }, 30));
+    EXPECT_EQ(Saver().LastResultKey(), VelmSavedDesignManager::ErrorKey);
+    EXPECT_EQ(full.lines.count(prefix + "Save request ended without callback."), 1);
+}
+
 TEST_F(SaveTest, AGatewayFailureIsASaveOnlyWhenTheNewestSavedDesignIsThisOne) {
     // Nothing reached the backend.
     backend.Fail(BackendAccessClient::SavedGravesEndpoint, 502, "Bad Gateway");

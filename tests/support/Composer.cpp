@@ -1,6 +1,7 @@
 #include "support/Composer.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "inscription/editor/LettoraCanvas.h"
 #include "inscription/editor/LettoraFieldData.h"
@@ -100,7 +101,11 @@ void Composer::Slide(const QString& slider, double from, double to) {
 }
 
 void Composer::Deselect() {
-    journey_.Tap(OnCanvas(0.5, 0.03));
+    // Right of the stone, where only the background is and the panel never stands.
+    QQuickItem& canvas = Canvas();
+    const QPointF right = canvas.mapToScene(QPointF(canvas.width(), canvas.height() / 2));
+    const double width = canvas.window() ? canvas.window()->width() : right.x() + 8;
+    journey_.Tap(QPointF((right.x() + width) / 2, right.y()).toPoint());
     journey_.Settle();
 }
 

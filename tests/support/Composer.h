@@ -36,8 +36,8 @@ public:
     LettoraFieldData& Dates(const QString& born, const QString& died, QPoint at);
     /// Drags a slider of the edit panel from one fraction of its track to another.
     void Slide(const QString& slider, double from, double to);
-    /// A tap on the empty top of the stone, which takes the selection and the edit panel away, as a customer does
-    /// before reaching for what the panel covers.
+    /// A tap on the empty background beside the stone, which takes the selection and the edit panel away, as a
+    /// customer does before reaching for what the panel covers.
     void Deselect();
     /// The top-level lines, top to bottom.
     std::vector<LettoraFieldData*> Lines();

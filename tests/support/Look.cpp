@@ -62,9 +62,14 @@ struct Drawn {
 
 bool Related(const QQuickItem& a, const QQuickItem& b) { return a.isAncestorOf(&b) || b.isAncestorOf(&a); }
 
-/// Paints over what lies under it and takes its presses: a surface or a pointer area.
+/// Paints over what lies under it and takes its presses: a surface, or the pointer area of a surface, as a panel or
+/// a backdrop has. A bare pointer area may only look at presses and let them through.
 bool Covers(const QQuickItem& item) {
-    if (item.inherits("QQuickMouseArea")) return item.isEnabled();
+    if (item.inherits("QQuickMouseArea")) {
+        const QQuickItem* surface = item.parentItem();
+        return item.isEnabled() && surface && surface->inherits("QQuickRectangle") &&
+               surface->property("color").value<QColor>().alphaF() > 0;
+    }
     if (!item.inherits("QQuickRectangle")) return false;
     return item.property("color").value<QColor>().alphaF() >= 0.5;
 }

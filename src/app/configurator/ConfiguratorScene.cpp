@@ -145,8 +145,10 @@ void WireHints(HintManager& hints, Builder& builder) {
 
 /// The builder tells the screen what changed; the screen's answers are its own.
 void WireBuilderEvents(Builder& builder, ConfiguratorManager& screen) {
+    // The detail view gives the toggle back as it leaves, so a memorial placed meanwhile leaves it as it is.
     builder.memorialPlacedEvent.Subscribe(screen, [&screen](bool placed) {
-        if (screen.memorialToggle) screen.memorialToggle->SetInteractable(placed && !screen.isDetailView);
+        if (!screen.memorialToggle || (placed && screen.isDetailView)) return;
+        screen.memorialToggle->SetInteractable(placed);
     });
     builder.memorialUnavailableEvent.Subscribe(screen, &ConfiguratorManager::LettoraDisable);
     builder.memorialChangedEvent.Subscribe(screen, &ConfiguratorManager::UpdateMemorialClamping);
@@ -254,6 +256,8 @@ void EngravingControls(Scene& scene, LettoraPlacementManager& engraving, Configu
     engraving.mButton = EngravingButton(scene, tools, "moveButton");
     engraving.sButton = EngravingButton(scene, tools, "scaleButton");
     engraving.rButton = EngravingButton(scene, tools, "rotateButton");
+    // Holds the chosen content where it is until it is chosen again.
+    Button& lock = EngravingButton(scene, tools, "lockButton");
     engraving.colorButton = EngravingButton(scene, tools, "colorButton");
     engraving.runLettoraButton = EngravingButton(scene, tools, "runLettoraButton");
     engraving.binButton = EngravingButton(scene, tools, "binButton");
@@ -267,10 +271,11 @@ void EngravingControls(Scene& scene, LettoraPlacementManager& engraving, Configu
     scene.Expose("engravingActiveInk", *engraving.toggleCheckmark);
 
     using LPM = LettoraPlacementManager;
-    const std::array<std::pair<Button*, void (LPM::*)()>, 6> presses{
+    const std::array<std::pair<Button*, void (LPM::*)()>, 7> presses{
         {{engraving.mButton, &LPM::SetMoveMode},
          {engraving.sButton, &LPM::SetScaleMode},
          {engraving.rButton, &LPM::SetRotateMode},
+         {&lock, &LPM::SetLockMode},
          {engraving.colorButton, &LPM::OnButtonMaterial},
          {engraving.runLettoraButton, &LPM::LoadLettoraEditor},
          {engraving.binButton, &LPM::RemoveSelectedField}}};

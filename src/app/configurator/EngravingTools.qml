@@ -1,7 +1,7 @@
 import QtQuick
 
 // The bar of the engraving mode, in place of the design's actions: how the chosen content is handled (move, size,
-// turn), its colour, the editor for a text, deleting it, the empty places and the grid, and leaving the mode.
+// turn, or lock it in place), its colour, the editor for a text, deleting it, the empty places and the grid, and leaving the mode.
 Panel {
     id: tools
 
@@ -28,6 +28,7 @@ Panel {
                 { key: "moveButton", glyph: "open_with", caption: "Move" },
                 { key: "scaleButton", glyph: "photo_size_select_small", caption: "Size" },
                 { key: "rotateButton", glyph: "rotate_right", caption: "Turn" },
+                { key: "lockButton", glyph: "lock", caption: "Lock" },
                 { key: "colorButton", glyph: "palette", caption: "Colour" }
             ]
             ActionButton {

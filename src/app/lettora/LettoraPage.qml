@@ -249,10 +249,9 @@ Item {
                     line = canvas.lineAt(point);
                     from = point;
                     moving = false;
+                    // A press beside the lines is the page's to judge, as every press is.
                     if (field)
                         field.control("LettoraSelectableField").pointerDown();
-                    else
-                        page.editor.tapOutside();
                 }
                 onPositionChanged: mouse => {
                     if (!handle())
@@ -509,6 +508,29 @@ Item {
             visible: !page.drop || page.drop.ghostSource.toString() === ""
             name: "drag_handle"
             color: Theme.accent
+        }
+    }
+
+    // Sees every press before the controls do and lets it through to them, telling the editor what lies under it: a
+    // press beside the chosen line and its panel lets go of the line.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton
+        onPressed: mouse => {
+            mouse.accepted = false;
+            if (!page.editor)
+                return;
+            const inPanel = editPanel.mapFromItem(page, mouse.x, mouse.y);
+            const onLines = lines.mapFromItem(page, mouse.x, mouse.y);
+            const inList = entries.mapFromItem(page, mouse.x, mouse.y);
+            const entry = palette.visible && list.contains(list.mapFromItem(page, mouse.x, mouse.y))
+                    ? entries.childAt(inList.x, inList.y) : null;
+            const overPanel = editPanel.visible && editPanel.contains(inPanel);
+            const overField = lines.contains(onLines) && canvas.fieldAt(onLines) !== null;
+            // The line being typed in keeps what was typed before it is let go.
+            if (!overPanel && !overField)
+                typing.finish();
+            page.editor.pointerPressed(overPanel, overField, entry ? entry.object : null);
         }
     }
 

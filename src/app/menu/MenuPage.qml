@@ -199,7 +199,9 @@ Item {
                         Image {
                             width: parent.width
                             height: width * 3 / 4
-                            source: card.picture ? card.picture.source : ""
+                            // The picture of the card's state, else its own.
+                            source: card.control && card.control.sprite.toString() !== "" ? card.control.sprite
+                                    : card.picture ? card.picture.source : ""
                             fillMode: Image.PreserveAspectCrop
                             smooth: true
                             mipmap: true

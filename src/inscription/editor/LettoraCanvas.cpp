@@ -85,12 +85,13 @@ private:
         }
         auto* corrector = row->Owner().Get<LettoraOverflowCorrector>();
         if (corrector && corrector->IsEnabled()) corrector->Correct();
-        for (Object* child : shown) {
-            const RectBox& box = *child->Get<RectBox>();
-            const QRectF rect(QPointF(box.position.x, box.position.y),
-                              QSizeF(Bounded(box.size.x), Bounded(box.size.y)));
-            DrawBox(*child, rect);
-        }
+        const auto rectOf = [](const Object& child) {
+            const RectBox& box = *child.Get<RectBox>();
+            return QRectF(QPointF(box.position.x, box.position.y), QSizeF(Bounded(box.size.x), Bounded(box.size.y)));
+        };
+        for (Object* child : shown) DrawBox(*child, rectOf(*child));
+        // The row reaches from its first box to its last, so that the star and the cross beside the dates count.
+        Reach(rectOf(*shown.front()).left(), rectOf(*shown.back()).right());
         return height;
     }
 

@@ -104,11 +104,6 @@ void LettoraEditPanel::SetPosition(QPointF position, bool above) {
     Q_EMIT PositionChanged();
 }
 
-namespace {
-/// What is left between the panel beside the stone and the stone.
-constexpr double kBesideGap = 8;
-}  // namespace
-
 void LettoraEditPanel::PositionPanel() {
     auto* host = LettoraUIManager::Instance();
     LettoraFieldData* field = Selected();
@@ -122,13 +117,8 @@ void LettoraEditPanel::PositionPanel() {
     const double width = panelSize_.width(), height = panelSize_.height();
     const double centreX = canvasOnScreen_.left() + rect->center().x() * scale;
     const double x = std::clamp(centreX - width / 2, 0.0, std::max(0.0, controlArea_.width() - width));
-    // A panel that would hide more than a third of the stone stands beside it, over the palette, level with the
-    // line, while there is room there: the line and the rest of the inscription stay in sight as they are formatted.
-    const double room = canvasOnScreen_.left() - kBesideGap;
-    if (height * 3 > canvasOnScreen_.height() && room >= width) {
-        const double y = std::clamp((top + bottom - height) / 2, 0.0, std::max(0.0, controlArea_.height() - height));
-        SetPosition({room - width, y}, false);
-    } else if (bottom + height <= controlArea_.height()) {
+    // Never beside the stone: the palette there holds the preset slots that a pending save waits for.
+    if (bottom + height <= controlArea_.height()) {
         SetPosition({x, bottom}, false);
     } else if (top - height >= 0) {
         SetPosition({x, top - height}, true);
@@ -172,7 +162,12 @@ void LettoraEditPanel::FadeDynamicPanel(LettoraFieldData& field) {
 }
 
 void LettoraEditPanel::FadeOutDynamicPanel() {
-    if (!dynamicPanelGroup) return;
+    if (!dynamicPanelGroup) {
+        // Nothing to fade: the panel goes at once.
+        SetShown(dynamicPanel, false);
+        dynamicPanelFadedOut = true;
+        return;
+    }
     KillDynamicPanelSequence();
     _dynamicPanelSequence = Tween::Sequence(*this)
                                 .Append(Fade(0))

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "inscription/editor/LettoraDrag.h"
 #include "inscription/editor/LettoraEditPanel.h"
 #include "inscription/editor/LettoraFieldData.h"
 #include "inscription/editor/LettoraLayoutQueries.h"
@@ -219,7 +220,16 @@ bool LettoraLayoutOperations::MergePair(Object& birthObject) {
 }
 
 void LettoraLayoutOperations::RefreshFieldHierarchySnapshots() {
-    if (auto* host = LettoraUIManager::Instance()) host->RefreshLayout();
+    // A marker left among the fields would count as one of them.
+    if (auto* drop = LettoraContainerDrop::Instance()) drop->ClearMarkerVisual();
+    auto* host = LettoraUIManager::Instance();
+    if (!host) return;
+    host->RefreshLayout();
+    // The drop target finds a field by these, so each takes the place that the fields now have.
+    if (Object* group = host->LettoraGroup()) {
+        for (LettoraFieldMarker* marker : group->GetAllInChildren<LettoraFieldMarker>(Search::IncludeInactive))
+            marker->CaptureSnapshot();
+    }
 }
 
 void LettoraLayoutOperations::ToggleAllDateLineSymbols() {

@@ -169,15 +169,18 @@ void LettoraUIManager::ClearActiveField() {
     activeField = nullptr;
     _lettoraMode = LettoraMode::None;
     DisableFocus();
-    if (dynamicPanel) dynamicPanel->SetActive(false);
     Q_EMIT activeFieldChanged();
+    // The edit panel fades out from here, and hides itself once it is clear.
     onSelectionChanged(nullptr);
 }
 
-void LettoraUIManager::tapOutside() {
-    if (!activeField) return;
-    // A tap on the palette, where the slots are, does not come here.
-    CancelPendingPresetSave();
+void LettoraUIManager::pointerPressed(bool overPanel, bool overField, QObject* paletteEntry) {
+    if (!activeField || !dynamicPanel || !dynamicPanel->IsActiveInHierarchy() || overPanel || overField) return;
+    // What is being typed is the line's before the line is let go.
+    if (LettoraFieldData* field = ActiveFieldData(); field && field->input && field->input->IsEditing())
+        field->input->endEdit();
+    if (_presetSavePending && !IsPointerOverPendingPreset(qobject_cast<Object*>(paletteEntry)))
+        CancelPendingPresetSave();
     ClearActiveField();
     EventSystem::SetSelected(nullptr);
 }

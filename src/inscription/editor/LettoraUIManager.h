@@ -162,8 +162,12 @@ public:
     void DeleteActiveField();
     void DisableFocus();
     LettoraFieldData* ActiveFieldData() const;
-    /// A tap on the canvas where no field is: the selection goes.
-    Q_INVOKABLE void tapOutside();
+    /// A press anywhere in the editor, with what lies under it: the edit panel, a registered field, or the palette
+    /// entry (none beside the palette). A press beside the chosen field and its panel lets go of the field; it keeps a
+    /// preset save that waits for its slot only when it lands on such a slot.
+    Q_INVOKABLE void pointerPressed(bool overPanel, bool overField, QObject* paletteEntry = nullptr);
+    /// The entry is a usable slot of the kind that a pending preset save waits for.
+    bool IsPointerOverPendingPreset(Object* paletteEntry) const;
 
     // The edit panel's reactions.
     void EditEnd() override { onEditEnd(); }

@@ -29,11 +29,13 @@ LettoraFieldData* FieldOf(const TemplatePtr& field) {
     return root ? root->Get<LettoraFieldData>() : nullptr;
 }
 
-/// The text that the field shows, set without telling anyone.
+/// The text that the field shows, set without telling anyone. A slot's field has not woken, so its input is found on
+/// its object; an empty text replaces the template's own as any other does.
 void SetPresetFieldText(LettoraFieldData* field, const QString& text) {
     if (!field) return;
     field->rawText = text;
-    if (field->input) field->input->SetText(text, Notify::No);
+    InputField* input = field->input ? field->input.Get() : field->Owner().Get<InputField>();
+    if (input) input->SetText(text, Notify::No);
 }
 
 void ApplyPresetNameFontSize(LettoraFieldData& field, float size) {
@@ -203,6 +205,16 @@ void LettoraUIManager::CancelPendingPresetSave() {
     _pendingPresetDateLineHeight = 0;
     UpdatePresetSlotHighlights();
     if (was) Q_EMIT presetSaveChanged();
+}
+
+bool LettoraUIManager::IsPointerOverPendingPreset(Object* paletteEntry) const {
+    if (!_presetSavePending || !paletteEntry) return false;
+    const auto* button = paletteEntry->Get<Button>();
+    const auto* label = paletteEntry->Get<Label>();
+    if (!button || !button->IsUsable() || !label) return false;
+    return std::ranges::any_of(_presetSlotLabels, [&](const PresetSlotLabel& slot) {
+        return slot.Type == _pendingPresetType && slot.Label.Get() == label;
+    });
 }
 
 void LettoraUIManager::UpdatePresetSlotHighlights() {

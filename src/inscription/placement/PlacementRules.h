@@ -55,9 +55,12 @@ float SnapToFrameSize(float scale, const LettoraPin& pin, const CompanyLettoraDe
 
 /// Where one inscription plane is cut out of the grid, in the grid mesh's own space: the centre and the outer half
 /// size, the turn as cosine and sine, and the share of the outer half size that is cut out wholly.
+/// A rectangle kept clear of the grid, in the grid's own x and y: its centre and outer half size, and the cosine and
+/// sine of its turn with the share of the outer half size that is cleared wholly; the rest fades in towards the edge.
 struct GridHole {
     Vec4 rectangle{0, 0, 0, 0};
     Vec4 turn{1, 0, 1, 1};
+    bool operator==(const GridHole&) const = default;
 };
 
 /// The plane's content rectangle grown by the feather on every side, seen from the grid.

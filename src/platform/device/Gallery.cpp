@@ -28,7 +28,11 @@ QString SafeName(QString fileName) {
     return fileName.isEmpty() || fileName == "." || fileName == ".." ? QString("Image.png") : fileName;
 }
 
+Gallery::Permission permission = Gallery::Permission::Granted;
+
 }  // namespace
+
+void Gallery::SetPermission(Permission granted) { permission = granted; }
 
 QString Gallery::AlbumFolder(const QString& album) {
     return Device::PicturesFolder() + "/" + SafeName(album.isEmpty() ? QString("Pictures") : album);
@@ -36,6 +40,7 @@ QString Gallery::AlbumFolder(const QString& album) {
 
 Gallery::Permission Gallery::SaveImage(const QByteArray& bytes, const QString& album, const QString& fileName,
                                        std::function<void(bool, const QString&)> done) {
+    if (permission == Permission::Denied) return Permission::Denied;
     const QDir folder(AlbumFolder(album));
     bool saved = folder.mkpath(".");
     const QString path = folder.filePath(FreeName(folder, SafeName(fileName)));

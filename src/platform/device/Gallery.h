@@ -9,8 +9,11 @@
 /// data folder while one is set for everything that the app writes.
 namespace velmora::Gallery {
 
-/// Whether the user lets the app add pictures; a desktop always does.
+/// Whether the user lets the app add pictures; a desktop does unless told otherwise.
 enum class Permission { Granted, Denied };
+
+/// Makes a desktop refuse as a user who said no does: nothing is stored, and the save never answers.
+void SetPermission(Permission permission);
 
 /// The album's folder on a desktop.
 QString AlbumFolder(const QString& album);

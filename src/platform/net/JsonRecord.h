@@ -26,7 +26,8 @@
 ///
 /// Written, every field is there, in that order, and none is null: a missing text is empty, a missing list an empty
 /// array, a missing record one of zero values. Read, unknown keys are ignored, and a field whose key is missing, null
-/// or of another type keeps the value that a new record has. Enumerations travel as their numbers.
+/// or of another type keeps the value that a new record has, unless the record's JsonAfterRead says otherwise.
+/// Enumerations travel as their numbers.
 namespace velmora {
 
 using Json = nlohmann::ordered_json;
@@ -199,6 +200,8 @@ void FromJson(const Json& json, T& value) {
                 (read(field), ...);
             },
             JsonFields(&value));
+        // A record whose reading has a rule of its own says so by an overload of JsonAfterRead(json, record).
+        if constexpr (requires { JsonAfterRead(json, value); }) JsonAfterRead(json, value);
     }
 }
 

@@ -60,14 +60,19 @@ public:
         return picture.convertToFormat(transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     }
 
+    int LargestTexture() {
+        MakeCurrent();
+        GLint longest = 0;
+        context_.functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longest);
+        return longest;
+    }
+
 private:
     void MakeCurrent() { Require(context_.makeCurrent(&surface_), "the OpenGL context is lost."); }
 
     void Resize(QSize size) {
         if (target_ && target_->size() == size) return;
-        GLint longest = 0;
-        context_.functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longest);
-        Require(std::max(size.width(), size.height()) <= longest, "it is too large.");
+        Require(std::max(size.width(), size.height()) <= LargestTexture(), "it is too large.");
         auto target = std::make_unique<QOpenGLFramebufferObject>(size);
         Require(target->isValid(), "there is no graphics memory for it.");
         target_ = std::move(target);
@@ -98,6 +103,16 @@ QImage OffscreenView::Render(const Camera& camera, QSize size, Background backgr
         picture = studio_->Render(camera, size, background == Background::Transparent);
     });
     return picture;
+}
+
+int OffscreenView::LargestTexture() {
+    int longest = 0;
+    Log::Guarded([&] {
+        Require(qobject_cast<QGuiApplication*>(QCoreApplication::instance()), "there is no display.");
+        if (!studio_) studio_ = std::make_unique<Studio>();
+        longest = studio_->LargestTexture();
+    });
+    return longest;
 }
 
 }  // namespace velmora

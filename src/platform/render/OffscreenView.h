@@ -20,6 +20,8 @@ public:
 
     /// What the camera sees now. A failure is logged and gives a null image.
     QImage Render(const Camera& camera, QSize size, Background background = Background::Backdrop);
+    /// The longest side of a picture that this device's graphics can take; 0 where there is no display.
+    int LargestTexture();
 
 private:
     class Studio;

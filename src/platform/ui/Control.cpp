@@ -1,5 +1,6 @@
 #include "platform/ui/Control.h"
 
+#include "platform/assets/Texture.h"
 #include "platform/ui/Graphics.h"
 
 namespace velmora {
@@ -19,6 +20,21 @@ void Selectable::CopyFrom(const Component& original) {
     const auto& other = static_cast<const Selectable&>(original);
     interactable_ = other.interactable_;
     colors_ = other.colors_;
+    sprites_ = other.sprites_;
+}
+
+void Selectable::SetSpriteStates(const SpriteState& sprites) {
+    sprites_ = sprites;
+    Q_EMIT Changed();
+}
+
+QUrl Selectable::CurrentSprite() const {
+    const TexturePtr& sprite = !interactable_   ? sprites_.disabledSprite
+                               : pointerDown_   ? sprites_.pressedSprite
+                               : pointerInside_ ? sprites_.highlightedSprite
+                               : IsSelected()   ? sprites_.selectedSprite
+                                                : nullptr;
+    return sprite ? sprite->Url() : QUrl();
 }
 
 QColor Selectable::CurrentColor() const {

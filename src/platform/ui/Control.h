@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QUrl>
 
+#include "platform/assets/Assets.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Object.h"
 
@@ -54,12 +56,18 @@ struct ColorBlock {
     bool operator==(const ColorBlock&) const = default;
 };
 
+/// The pictures that a control's image shows in each state in place of its own; none keeps the image's own.
+struct SpriteState {
+    TexturePtr highlightedSprite, pressedSprite, selectedSprite, disabledSprite;
+};
+
 /// A control that the user operates.
 class Selectable : public Control {
     Q_OBJECT
     Q_PROPERTY(bool interactable READ IsInteractable NOTIFY Changed)
     Q_PROPERTY(bool selected READ IsSelected NOTIFY Changed)
     Q_PROPERTY(QColor color READ CurrentColor NOTIFY Changed)
+    Q_PROPERTY(QUrl sprite READ CurrentSprite NOTIFY Changed)
     Q_PROPERTY(float fadeDuration READ FadeDuration NOTIFY Changed)
 
 public:
@@ -76,6 +84,10 @@ public:
     /// The colour of the image on the same object, tinted for the present state. Transparent without an image.
     QColor CurrentColor() const;
     float FadeDuration() const { return colors_.fadeDuration; }
+    const SpriteState& SpriteStates() const { return sprites_; }
+    void SetSpriteStates(const SpriteState& sprites);
+    /// The picture of the present state; empty while the image shows its own.
+    QUrl CurrentSprite() const;
 
     bool IsSelected() const { return EventSystem::Selected() == &Owner(); }
     Q_INVOKABLE void select() { EventSystem::SetSelected(&Owner()); }
@@ -96,6 +108,7 @@ private:
     bool pointerInside_ = false;
     bool pointerDown_ = false;
     ColorBlock colors_;
+    SpriteState sprites_;
 };
 
 }  // namespace velmora

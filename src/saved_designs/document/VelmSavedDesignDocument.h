@@ -301,6 +301,23 @@ constexpr auto JsonFields(const VelmSavedGraveListResponse*) {
     return std::tuple{VELMORA_FIELD(VelmSavedGraveListResponse, items)};
 }
 
+/// A document names its format: one that does not, or not as a whole number, is of version 0 and loads as none.
+inline void JsonAfterRead(const Json& json, VelmSavedDesignDocument& document) {
+    int version = 0;
+    if (const auto found = json.find("schemaVersion"); found != json.end()) detail::ReadNumber(*found, version);
+    document.schemaVersion = version;
+}
+
+/// A list entry that is null, or no record at all, is no design: it gets no row.
+inline void JsonAfterRead(const Json& json, VelmSavedGraveListResponse& list) {
+    list.items.clear();
+    const auto found = json.find("items");
+    if (found == json.end() || !found->is_array()) return;
+    for (const Json& item : *found) {
+        if (item.is_object()) FromJson(item, list.items.emplace_back());
+    }
+}
+
 constexpr auto JsonFields(const VelmSavedGraveDetailDto*) {
     using R = VelmSavedGraveDetailDto;
     return std::tuple{VELMORA_FIELD(R, id),         VELMORA_FIELD(R, name),    VELMORA_FIELD(R, createdAt),

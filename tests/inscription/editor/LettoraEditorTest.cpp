@@ -224,10 +224,60 @@ TEST_F(Editor, SelectsTheFieldThatThePointerWentDownOnAndATapBesideDeselects) {
     Field(1).Owner().Get<LettoraSelectableField>()->pointerDown();
     StepFrame();
     EXPECT_EQ(Controller()._lettoraMode, LettoraUIManager::LettoraMode::TextEdit);
-    Controller().tapOutside();
+    // A press beside the line that is being typed in keeps what was typed.
+    Field(1).EnableKeyboard();
+    Field(1).input->beginEdit();
+    Field(1).input->type("Typed");
+    Controller().pointerPressed(false, false);
+    EXPECT_FALSE(Field(1).input->IsEditing());
+    EXPECT_EQ(Field(1).rawText, "Typed");
+    Field(1).Owner().Get<LettoraSelectableField>()->pointerDown();
+    StepFrame();
+    ASSERT_EQ(Controller().ActiveField(), &Field(1).Owner());
+
+    // A press on the panel or on a line keeps the selection; one beside both lets it go, and the panel fades out.
+    Controller().pointerPressed(true, false);
+    Controller().pointerPressed(false, true);
+    EXPECT_EQ(Controller().ActiveField(), &Field(1).Owner());
+    Advance(0.5f);
+    Controller().pointerPressed(false, false);
     StepFrame();
     EXPECT_EQ(Controller().ActiveField(), nullptr);
+    ASSERT_TRUE(Controller().dynamicPanel->IsActiveSelf()) << "it fades first";
+    Advance(0.15f);
+    const float alpha = Controller().Owner().Get<LettoraEditPanel>()->dynamicPanelGroup->Alpha();
+    EXPECT_GT(alpha, 0.05f);
+    EXPECT_LT(alpha, 0.95f);
+    Advance(0.2f);
     EXPECT_FALSE(Controller().dynamicPanel->IsActiveSelf());
+}
+
+TEST_F(Editor, TheEditPanelGoesBelowTheLineElseAboveElseInTheMiddleAndNeverOverThePalette) {
+    Open();
+    DragIn("Name", At(1024));
+    Controller().SetActiveField(Field(0).Owner());
+    auto& panel = *Controller().Owner().Get<LettoraEditPanel>();
+    // The stone's square right of a palette 300 pixels wide; its middle line lies at y 350.
+    const QRectF stone(300, 50, 600, 600);
+    struct Case {
+        QSizeF panel;
+        bool above, middle;
+    };
+    for (const Case& c : {Case{{280, 250}, false, false}, Case{{280, 400}, false, true}}) {
+        panel.reportGeometry(stone, {1000, 700}, c.panel);
+        EXPECT_GE(panel.Position().x(), stone.left()) << c.panel.height() << ": over the palette";
+        EXPECT_EQ(panel.ShowsAbove(), c.above) << c.panel.height();
+        if (c.middle) {
+            EXPECT_EQ(panel.Position().y(), (700 - c.panel.height()) / 2);
+            EXPECT_TRUE(panel._centerLockedForSelection);
+        } else {
+            EXPECT_GT(panel.Position().y(), 350) << "below the line";
+        }
+    }
+    // Low on the stone, a panel that does not fit below goes above.
+    panel.reportGeometry({300, 250, 600, 600}, {1000, 700}, {280, 300});
+    EXPECT_TRUE(panel.ShowsAbove());
+    EXPECT_LT(panel.Position().y() + 300, 550);
 }
 
 TEST_F(Editor, DeletingADateLineTakesItsDateBoxesOutOfTheRegistry) {

@@ -8,6 +8,7 @@
 #include "inscription/editor/LettoraOverflowCorrectors.h"
 #include "platform/assets/Font.h"
 #include "platform/assets/ModelTemplate.h"
+#include "platform/assets/Texture.h"
 #include "platform/locale/Localization.h"
 #include "support/Support.h"
 
@@ -225,6 +226,45 @@ TEST_F(Layout, TheCanvasDrawsTheLettersCentredAndBoundsAnOverlongLine) {
 
     Name(QString(200, 'W')).Text()->wrap = false;
     EXPECT_EQ(LayOutCanvas(Column()).Width(), 2048 + 100);
+}
+
+/// The stored width and centre are those of what is painted, the date line's star and cross included, so that the
+/// clamp on the stone holds all of it inside the place.
+TEST_F(Layout, TheStoredWidthAndCentreSpanEverythingPaintedTheDateSymbolsIncluded) {
+    QImage solid(64, 64, QImage::Format_RGBA8888);
+    solid.fill(Qt::white);
+    const TexturePtr symbol = Texture::FromImage(solid, {});
+    templates = MakeLettoraFieldTemplates(symbol, symbol);
+    Name("Anna");
+    auto& line = DateLine("01.01.1950", "02.02.2020");
+    line.ApplyToField();
+    for (const auto anchor : {LayoutGroup::kMiddleLeft, LayoutGroup::kMiddleCenter, LayoutGroup::kMiddleRight}) {
+        line.dateLineAlignment = anchor;
+        line.ApplyToField();
+        const LettoraBlock block = Saved();
+        const LettoraCanvasLayout layout = LayOutCanvas(Column());
+        const QImage image = PaintCanvasImage(layout, 2048);
+        int left = 2048, right = -1;
+        for (int y = 0; y < 2048; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < 2048; ++x) {
+                if (qAlpha(row[x]) > 0) left = std::min(left, x), right = std::max(right, x + 1);
+            }
+        }
+        ASSERT_LT(left, right) << anchor;
+        if (anchor == LayoutGroup::kMiddleCenter) {
+            // Centred under the short name, the symbols outside the dates are what lies furthest out.
+            EXPECT_NEAR(left, line.leftSymbol->position.x, 1);
+            EXPECT_NEAR(right, line.rightSymbol->position.x + line.rightSymbol->size.x, 1);
+        }
+        // Stored as a centre and a width, measured from the canvas centre. Letters are measured by their advances,
+        // which may reach a side bearing beyond their ink.
+        const float storedLeft = 1024 + block.contentOffsetX - block.totalFieldsWidth / 2;
+        const float storedRight = 1024 + block.contentOffsetX + block.totalFieldsWidth / 2;
+        EXPECT_LE(storedLeft, left + 1) << anchor;
+        EXPECT_GE(storedRight, right - 1) << anchor;
+        EXPECT_LT(block.totalFieldsWidth, right - left + 10) << anchor;
+    }
 }
 
 TEST_F(Layout, AnOverlongDateLineGrowsOutOnTheSideItsAlignmentLeavesOpen) {

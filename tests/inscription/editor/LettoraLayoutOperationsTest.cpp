@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "inscription/editor/LettoraCanvas.h"
+#include "inscription/editor/LettoraDrag.h"
 #include "inscription/editor/LettoraEditPanel.h"
 #include "inscription/editor/LettoraFieldData.h"
 #include "inscription/editor/LettoraFieldTemplates.h"
@@ -159,6 +160,34 @@ TEST_F(WholeLayout, SplittingTwoDateLinesGivesBirthAndDeathLinesThatMergeBack) {
     EXPECT_EQ(lines[0]->date2Data->rawText, "03.03.2021");
     EXPECT_EQ(lines[1]->date2Data->input->Text(), "1999");
     EXPECT_EQ(host.RegisteredFields().size(), 6u) << "two date lines with two boxes each";
+}
+
+TEST_F(WholeLayout, SplittingPutsTheInsertMarkerAwayAndEveryFieldTakesItsNewPlace) {
+    Object& target = Inactive(Root().AddChild("Drop"));
+    auto& drop = target.Add<LettoraContainerDrop>();
+    drop.contentParent = column;
+    DateLine("01.01.1950", "02.02.2020");
+    Name("Anna");
+    Inactive(Name("Hidden").Owner());
+    target.SetActive(true);
+    // As a drag over the canvas left it.
+    drop.Marker()->SetSiblingIndex(1);
+    drop.Marker()->SetActive(true);
+
+    ops.SplitAllDateLines();
+    EXPECT_FALSE(drop.IsMarkerShown());
+    EXPECT_EQ(drop.Marker()->SiblingIndex(), column.ChildCount() - 1);
+    int fields = 0;
+    for (Object* child : column.Children()) {
+        const auto* marker = child->Get<LettoraFieldMarker>();
+        if (!marker) continue;
+        ++fields;
+        const auto& box = *child->Get<RectBox>();
+        EXPECT_EQ(marker->fieldIndex, child->SiblingIndex()) << child->name.toStdString();
+        EXPECT_EQ(marker->anchoredTop, box.position.y) << child->name.toStdString();
+        EXPECT_EQ(marker->height, box.size.y) << child->name.toStdString();
+    }
+    EXPECT_EQ(fields, 4) << "the hidden line is captured too";
 }
 
 TEST_F(WholeLayout, MergingTakesOneSpacerBetweenAlongButNoOtherLine) {

@@ -125,6 +125,14 @@ TEST_F(Presets, ATextLineIsSavedWithoutMarkupOrTrailingLinesIntoTheSlotTappedAnd
 }
 
 TEST_F(Presets, ADateLineWithoutDeathIsSavedWithAnEmptyDeathAndItsHeight) {
+    // A maker's slot that comes with dates of its own, which a saved preset replaces, empty ones included.
+    for (auto& description : content.selectedCompany->CurrentLettoraDescription()->LettoraFields) {
+        if (description.fieldName != "My dates 2") continue;
+        auto prefab = std::make_shared<LettoraFieldTemplate>(*description.fieldPrefab);
+        prefab->field.eDate1 = "1900";
+        prefab->field.eDate2 = "2000";
+        description.fieldPrefab = prefab;
+    }
     Open();
     LettoraFieldData& line = DragIn("Dates");
     line.date1Data->input->SetText("1950");
@@ -144,6 +152,8 @@ TEST_F(Presets, ADateLineWithoutDeathIsSavedWithAnEmptyDeathAndItsHeight) {
     EXPECT_EQ(Preferences::GetFloat(kPrefix + "DateLine.1.Height", 0), 120);
     LettoraFieldData& dropped = DragIn("1950");
     EXPECT_EQ(dropped.date1Data->input->Text(), "1950");
+    EXPECT_EQ(dropped.date2Data->input->Text(), "") << "the empty death, not the catalog's own date";
+    EXPECT_EQ(dropped.date2Data->rawText, "");
     EXPECT_EQ(dropped.spacerHeight, 120);
 }
 
@@ -176,6 +186,22 @@ TEST_F(Presets, TheSaveButtonTwiceAnotherSelectionTypingOrTheFontsLeaveNothingPe
     Controller().OnButtonLettoraFont();
     SavePreset().click();
     EXPECT_EQ(Controller().Mode(), 0) << "saving brings the slots into view";
+}
+
+TEST_F(Presets, APressBesideTheLineKeepsThePendingSaveOnlyOnASlotOfItsKind) {
+    Open();
+    LettoraFieldData& typed = Selected(DragIn("Name"));
+    typed.input->SetText("Anna");
+    for (const char* pressed : {"Dates", "My dates 1", "My name 2"}) {
+        Selected(typed);
+        SavePreset().click();
+        ASSERT_TRUE(Controller().PresetSavePending());
+        Controller().pointerPressed(false, false, &Entry(pressed));
+        EXPECT_EQ(Controller().ActiveField(), nullptr) << pressed;
+        EXPECT_EQ(Controller().PresetSavePending(), QString(pressed) == "My name 2") << pressed;
+    }
+    Entry("My name 2").Get<Button>()->click();
+    EXPECT_EQ(Preferences::GetString(kPrefix + "Name.1"), "Anna");
 }
 
 TEST_F(Presets, SlotsAreReadAgainOnTheNextVisitAndTheCatalogIsLeftAsItWas) {

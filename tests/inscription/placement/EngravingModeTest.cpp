@@ -179,6 +179,23 @@ TEST_F(EngravingTest, SelectingAPinSetsTheModeThatItsContentAllows) {
     }
 }
 
+TEST_F(EngravingTest, TheLockButtonHoldsTheChosenContentInPlaceUntilItIsChosenAgain) {
+    LettoraPin& pin = AddPin({.id = "lettora-0", .at = {-0.15f, 0.1f, 0}});
+    EnterMode();
+    TapPlane(pin);
+    Exposed("moveButton").click();
+    ASSERT_EQ(Engraving().currentMode, Mode::Move);
+    Exposed("lockButton").click();
+    EXPECT_EQ(Engraving().currentMode, Mode::Lock);
+    for (const char* key : {"moveButton", "scaleButton", "rotateButton"})
+        EXPECT_FALSE(Exposed(key).IsInteractable()) << key;
+
+    Engraving().DeselectPin();
+    TapPlane(pin);
+    EXPECT_NE(Engraving().currentMode, Mode::Lock);
+    EXPECT_TRUE(Exposed("moveButton").IsInteractable());
+}
+
 TEST_F(EngravingTest, APinSelectedAfterALockedOneOrOneWithTightBoundsKeepsItsOwnFreedom) {
     AddPin({.id = "lettora-1", .at = {-0.15f, 0.1f, 0}, .locked = true});
     LettoraPin& tight = AddPin({.id = "lettora-2", .at = {0.15f, 0.1f, 0}});

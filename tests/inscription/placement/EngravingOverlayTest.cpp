@@ -7,6 +7,7 @@
 #include "app/configurator/GridRuler.h"
 #include "catalog/ModelContract.h"
 #include "configurator/Hints_Manager.h"
+#include "inscription/placement/LettoraGridStencilPass.h"
 #include "inscription/placement/PlacementRules.h"
 #include "platform/input/Orbit.h"
 #include "platform/render/Camera.h"
@@ -80,10 +81,10 @@ protected:
         sheet.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         sheet.triangles = {0, 1, 2, 0, 2, 3};
         renderer.mesh = std::make_shared<Mesh>(std::move(sheet));
-        renderer.propertyBlock.Set("_GridArea", Vec4(-area.x / 2, 0, area.x, area.y));
-        const GridHole hole = GridHoleFor(grid, pin->content, 0.02f);
-        renderer.propertyBlock.Set("_Hole0", hole.rectangle);
-        renderer.propertyBlock.Set("_HoleTurn0", hole.turn);
+        const Vec4 gridArea(-area.x / 2, 0, area.x, area.y);
+        renderer.propertyBlock.Set("_GridArea", gridArea);
+        renderer.propertyBlock.Set("_Holes",
+                                   LettoraGridStencilPass::Holes(gridArea, {GridHoleFor(grid, pin->content, 0.02f)}));
         return hints;
     }
 

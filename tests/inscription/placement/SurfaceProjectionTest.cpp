@@ -249,6 +249,29 @@ TEST_F(SurfaceProjection, TheGridIsClearOverEachPlaneAndTwoCentimetresAround) {
     EXPECT_THAT(GridHoleFor(grid, pin.content, 0.02f).rectangle.z, FloatNear(0.035f, 1e-6f));
 }
 
+TEST(GridHoles, ClearEveryPlaneWhereItLiesAndFadeInAcrossItsBorder) {
+    // An area 1 m wide and 0.5 m high standing on the middle of its lower edge, with ten planes along its upper half
+    // and one turned by 90° low on its left (least x), each cleared wholly within half its outer size.
+    std::vector<GridHole> holes;
+    for (int i = 0; i < 10; ++i) holes.push_back({{-0.45f + 0.1f * i, 0.4f, 0.04f, 0.02f}, {1, 0, 0.5f, 0.5f}});
+    holes.push_back({{-0.3f, 0.1f, 0.08f, 0.02f}, {0, 1, 0.5f, 0.5f}});
+    const QImage map = LettoraGridStencilPass::Holes({-0.5f, 0, 1, 0.5f}, holes)->Pixels();
+    ASSERT_EQ(map.size(), QSize(500, 250));
+    // The map's first row is the area's top; x grows to the right.
+    const auto kept = [&](float x, float y) {
+        return map.pixelColor(static_cast<int>((x + 0.5f) / 0.002f), static_cast<int>((0.5f - y) / 0.002f)).red();
+    };
+    for (const GridHole& hole : holes) EXPECT_EQ(kept(hole.rectangle.x, hole.rectangle.y), 0) << hole.rectangle.x;
+    // Across a border the grid fades in, and beyond it all of it shows.
+    EXPECT_GT(kept(-0.45f + 0.03f, 0.4f), kept(-0.45f + 0.025f, 0.4f));
+    EXPECT_GT(kept(-0.45f + 0.035f, 0.4f), kept(-0.45f + 0.03f, 0.4f));
+    EXPECT_EQ(kept(-0.45f + 0.05f, 0.32f), 255);
+    EXPECT_EQ(kept(0.3f, 0.1f), 255) << "the mirror image of the turned plane";
+    EXPECT_EQ(kept(-0.3f, 0.1f + 0.035f), 0) << "turned, the plane is tall";
+    EXPECT_EQ(kept(-0.3f + 0.07f, 0.1f), 255) << "turned, the plane is narrow";
+    EXPECT_EQ(kept(0, 0.25f), 255);
+}
+
 }  // namespace
 }  // namespace velmora
 

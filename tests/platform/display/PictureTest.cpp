@@ -1,3 +1,4 @@
+#include "platform/assets/Texture.h"
 #include "platform/render/Ground.h"
 #include "platform/render/OffscreenView.h"
 #include "platform/render/Renderer.h"
@@ -75,8 +76,13 @@ TEST_F(Picture, TheGridDrawsItsLinesAndLeavesItsHolesClear) {
     grid->shader = "Grid";
     grid->Set("_Color", Color{0.8f, 0.05f, 0.05f, 1});
     grid->Set("_GridCell", Vec4(0.1f, 5, 0.01f, 0));
-    grid->Set("_Hole0", Vec4(0, 0, 0.15f, 0.15f));
-    grid->Set("_HoleTurn0", Vec4(1, 0, 0.8f, 0.8f));
+    // The middle 0.3 m of the metre square is kept clear.
+    QImage holes(20, 20, QImage::Format_RGBA8888);
+    holes.fill(Qt::white);
+    for (int y = 7; y < 13; ++y) {
+        for (int x = 7; x < 13; ++x) holes.setPixelColor(x, y, Qt::black);
+    }
+    grid->Set("_Holes", Texture::FromImage(holes, {.mipmaps = false, .repeat = false, .linear = true}));
     Object& sheet = Root().AddChild("grid");
     sheet.SetLocalPosition({0, 1, 0});
     auto& renderer = sheet.Add<Renderer>();
@@ -99,6 +105,47 @@ TEST_F(Picture, TheGridDrawsItsLinesAndLeavesItsHolesClear) {
     }
     EXPECT_FALSE(IsRed(picture.pixelColor(80, 60)));
     EXPECT_FALSE(log.Has("shader"));
+}
+
+TEST_F(Picture, TheGridsHolesAndCoverageLieWhereTheAppPutsThemAsSeenFromTheFront) {
+    // Seen from its front, a sheet's +x is on the onlooker's left: a hole and the air at its least x lie on the right.
+    Root().Child("cube")->SetActive(false);
+    auto grid = std::make_shared<Material>();
+    grid->shader = "Grid";
+    grid->Set("_Color", Color{0.8f, 0.05f, 0.05f, 1});
+    // Lines as wide as their spacing: the whole area is drawn.
+    grid->Set("_GridCell", Vec4(0.1f, 1, 0.1f, 0));
+    const auto leftOut = [](int firstColumn, int lastColumn, int firstRow, int lastRow) {
+        QImage image(20, 20, QImage::Format_RGBA8888);
+        image.fill(Qt::white);
+        for (int y = firstRow; y <= lastRow; ++y) {
+            for (int x = firstColumn; x <= lastColumn; ++x) image.setPixelColor(x, y, Qt::black);
+        }
+        return Texture::FromImage(image, {.mipmaps = false, .repeat = false, .linear = true});
+    };
+    // A hole from x -0.4 to -0.15 in the upper half, and no stone below y -0.25 at x above 0.
+    grid->Set("_Holes", leftOut(2, 6, 2, 8));
+    grid->Set("_Coverage", leftOut(10, 19, 15, 19));
+    Object& sheet = Root().AddChild("grid");
+    sheet.SetLocalPosition({0, 1, 0});
+    auto& renderer = sheet.Add<Renderer>();
+    MeshData square;
+    square.vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    square.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    square.triangles = {0, 1, 2, 0, 2, 3};
+    renderer.mesh = std::make_shared<Mesh>(std::move(square));
+    renderer.SetSharedMaterial(grid);
+    eye.SetLocalPosition({0, 1, 2});
+    eye.SetRotation(LookRotation({0, 0, -1}));
+
+    // 82.4 pixels a metre at 2 m with a field of view of 40°; +x runs to the left of the picture.
+    const QImage picture = view.Render(camera, {160, 120});
+    ASSERT_FALSE(picture.isNull());
+    const auto drawn = [&](float x, float y) { return IsRed(picture.pixelColor(80 - x * 82.4f, 60 - y * 82.4f)); };
+    EXPECT_FALSE(drawn(-0.275f, 0.225f)) << "the hole";
+    EXPECT_TRUE(drawn(0.275f, 0.225f)) << "its mirror image";
+    EXPECT_FALSE(drawn(0.25f, -0.375f)) << "the air";
+    EXPECT_TRUE(drawn(-0.25f, -0.375f)) << "its mirror image";
 }
 
 }  // namespace

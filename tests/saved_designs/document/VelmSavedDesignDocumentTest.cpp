@@ -54,6 +54,7 @@ TEST(VelmSavedDesignDocument, WritesAbsentRecordsAsZeroValuesAndNeverNull) {
 }
 
 TEST(VelmSavedDesignDocument, ReadsMissingNullAndMistypedFieldsAsTheirDefaults) {
+    // The version alone reads as zero, so that a document that does not say it is of this format fails to load.
     for (const char* text : {
              R"({})",
              R"({"schemaVersion": null, "grave": null, "memorial": 7, "materials": null, "lettora": []})",
@@ -61,7 +62,7 @@ TEST(VelmSavedDesignDocument, ReadsMissingNullAndMistypedFieldsAsTheirDefaults) 
              R"({"schemaVersion": 1.5, "grave": {"variantIndex": 1e300, "slug": ["x"]}, "unknown": {"a": 1}})",
          }) {
         const VelmSavedDesignDocument document = Read(text);
-        EXPECT_EQ(document.schemaVersion, 1) << text;
+        EXPECT_EQ(document.schemaVersion, 0) << text;
         EXPECT_EQ(document.appVersion, "") << text;
         EXPECT_FALSE(document.addsActive) << text;
         EXPECT_TRUE(document.materials.empty() && document.adds.empty()) << text;
@@ -76,6 +77,26 @@ TEST(VelmSavedDesignDocument, ReadsMissingNullAndMistypedFieldsAsTheirDefaults) 
     ASSERT_TRUE(block);
     ASSERT_EQ(block->snapshots.size(), 2u);
     EXPECT_TRUE(block->snapshots[1].eBirthDateEnabled && block->snapshots[1].eDateSymbolsEnabled);
+}
+
+TEST(VelmSavedDesignDocument, ReadsTheVersionThatItSays) {
+    for (auto [text, version] : {std::pair{R"({"schemaVersion": 1})", 1},
+                                 {R"({"schemaVersion": 2})", 2},
+                                 {R"({"schemaVersion": 1.0})", 1},
+                                 {R"({"schemaVersion": -1})", -1},
+                                 {R"({"schemaVersion": 4294967297})", 0}}) {
+        EXPECT_EQ(Read(text).schemaVersion, version) << text;
+    }
+    EXPECT_EQ(VelmSavedDesignDocument().schemaVersion, 1) << "a new document is of this format";
+}
+
+TEST(VelmSavedGraveListResponse, LeavesOutEntriesThatAreMissing) {
+    const auto list =
+        ParseRecord<VelmSavedGraveListResponse>(R"({"items": [null, {"id": "d1", "name": "Mother"}, null, []]})");
+    ASSERT_TRUE(list.record);
+    ASSERT_EQ(list.record->items.size(), 1u);
+    EXPECT_EQ(list.record->items[0].id, "d1");
+    EXPECT_TRUE(ParseRecord<VelmSavedGraveListResponse>(R"({"items": null})").record->items.empty());
 }
 
 TEST(VelmSavedDesignDocument, RefusesTextThatIsNoDocumentWithoutQuotingIt) {

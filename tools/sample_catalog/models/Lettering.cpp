@@ -169,6 +169,34 @@ void AddGridOverride(Node& model, const LetteringArea& area, const std::vector<s
         .With("LettoraGridOverride", {{"spaceCollider", "LettoraGrid"}});
 }
 
+void AddGridOverride(Node& model, const LetteringArea& area, vec2 front, const std::vector<std::string>& surfaces) {
+    constexpr float kOffset = 0.002f, kStep = 0.01f;
+    const Hit face = FaceAt(model, area, front, surfaces);
+    // The face leans but does not turn aside; the facet that was hit may.
+    const vec3 normal = normalize(vec3(0, face.normal.y, face.normal.z));
+    const glm::quat facing = Facing(normal, false);
+    // Forward until no point of the face across the area stands in front of the plane.
+    vec3 onPlane = face.point;
+    float ahead = 0;
+    for (float y = area.min.y + kStep; y < area.max.y; y += kStep) {
+        for (float x = area.min.x; x <= area.max.x; x += kStep) {
+            float nearest = std::numeric_limits<float>::max();
+            std::optional<Hit> hit;
+            Cast(model, -model.position, vec3(x, y, 2), vec3(0, 0, -1), surfaces, nearest, hit);
+            if (hit) ahead = std::max(ahead, dot(hit->point - onPlane, normal));
+        }
+    }
+    onPlane += normal * ahead;
+    // The middle of the area's lower edge, on that plane.
+    vec3 foot((area.min.x + area.max.x) / 2, area.min.y, 0);
+    foot.z = onPlane.z - (normal.y * (foot.y - onPlane.y)) / normal.z;
+    const vec3 up = facing * kAxisY;
+    const vec2 size(area.max.x - area.min.x, (area.max.y - area.min.y) / std::max(up.y, 0.1f));
+    model.Add({.name = "LettoraGrid", .position = foot + normal * kOffset, .rotation = facing})
+        .With("BoxCollider", {{"center", {0, size.y / 2, 0}}, {"size", {size.x, size.y, 0.002}}})
+        .With("LettoraGridOverride", {{"spaceCollider", "LettoraGrid"}});
+}
+
 Node PhotoFrameModel(const std::string& name, vec2 size, bool oval, bool arched, bool metal) {
     constexpr float kRim = 0.008f, kDepth = 0.006f;
     const auto shape = [&](vec2 half) {

@@ -38,6 +38,10 @@ void AddLettering(Node& model, const std::vector<LetteringArea>& areas, const st
 /// Marks the area that the inscription grid covers on a model without a memorial: its node stands on the middle of
 /// the area's lower edge, facing out of the face, and its box covers the area.
 void AddGridOverride(Node& model, const LetteringArea& area, const std::vector<std::string>& surfaces);
+/// The same for a face that is not flat, such as an open book's curved pages: the grid's plane is that of the face
+/// where it stands furthest out, at `front`, so that all of the face lies behind it, and it spans the area from its
+/// foot to its top as the plane leans.
+void AddGridOverride(Node& model, const LetteringArea& area, vec2 front, const std::vector<std::string>& surfaces);
 
 /// The model of a photo frame, `size` wide and high in metres, that stands on an inscription plane. With `metal` its
 /// rim takes the memorial-add material; otherwise it keeps the finish of porcelain.

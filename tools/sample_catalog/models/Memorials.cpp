@@ -130,7 +130,13 @@ Node OpenBook(const std::string& name, vec2 size, float lean) {
     }
     auto binding = half(size.x / 2, size.y);
     binding.points.erase(binding.points.begin());
-    return Memorial(name, pages, Upright(binding.Mirror(), 0.055f).Moved({0, 0, -0.035f}), lean);
+    Node book = Memorial(name, pages, Upright(binding.Mirror(), 0.055f).Moved({0, 0, -0.035f}), lean);
+    // The grid could not find the curved pages from the crease between them: it covers the whole book, in the plane
+    // where the pages stand furthest out.
+    const Bounds extent = book.Extent();
+    AddGridOverride(book, {.min = {extent.min.x, extent.min.y}, .max = {extent.max.x, extent.max.y}},
+                    {1.15f * width / 2, size.y / 2}, kMemorialFaces);
+    return book;
 }
 
 Node CrossOnTablet() {

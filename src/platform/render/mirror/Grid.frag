@@ -1,12 +1,12 @@
 // A measuring grid on the mesh's own x and y, in metres from its upper left corner as one who faces the mesh's front
 // sees it, with a ruler along its left and upper edges. That corner lies at the largest x: the mesh's front faces +z,
-// so its +x is on the onlooker's left. Up to six turned rectangles are cut out of it, each with a soft border.
+// so its +x is on the onlooker's left.
 //
 // cell: the spacing of the fine lines, the number of fine cells between strong lines, the line width, the ruler's
-// breadth (none at 0). area: the corner of the least x and y, and the width and height.
-// holeN: centre and outer half size; turnN: cosine and sine of the rectangle's turn, and the share of the outer half
-// size that is cut out wholly. coverage: across the area, where it lies on the stone, so that none of it shows in the
-// air beside an arched or shouldered top.
+// breadth (none at 0). area: the corner of the least x and y, and the width and height. coverage: across the area,
+// where it lies on the stone, so that none of it shows in the air beside an arched or shouldered top. holes: across
+// the area, how much of the grid is kept where the inscriptions lie, which are cut out of it with a soft border, however
+// many there are.
 VARYING vec2 local;
 
 // How much of a line of the given half width, every spacing along p, covers this pixel; thinner than a pixel it fades
@@ -34,14 +34,6 @@ float tick(float along, float across, float breadth, float halfWidth)
     return on * step(across, breadth * reach) * step(0.0, across) * sqrt(halfWidth / drawn);
 }
 
-float cutOut(vec2 p, vec4 hole, vec4 turn)
-{
-    if (hole.z <= 0.0 || hole.w <= 0.0) return 1.0;
-    vec2 d = p - hole.xy;
-    vec2 q = abs(vec2(turn.x * d.x + turn.y * d.y, -turn.y * d.x + turn.x * d.y)) / hole.zw;
-    return max(smoothstep(turn.z, 1.0, q.x), smoothstep(turn.w, 1.0, q.y));
-}
-
 void MAIN()
 {
     vec2 p = local - area.xy;
@@ -55,9 +47,9 @@ void MAIN()
         alpha = max(alpha, tick(fromCorner.y, fromCorner.x, cell.w, halfWidth * 1.4));
         alpha = max(alpha, tick(fromCorner.x, fromCorner.y, cell.w, halfWidth * 1.4));
     }
-    float keep = cutOut(local, hole0, turn0) * cutOut(local, hole1, turn1) * cutOut(local, hole2, turn2) *
-                 cutOut(local, hole3, turn3) * cutOut(local, hole4, turn4) * cutOut(local, hole5, turn5);
-    float onStone = texture(coverage, clamp(p / max(area.zw, vec2(1e-6)), 0.0, 1.0)).r;
+    vec2 across = clamp(p / max(area.zw, vec2(1e-6)), 0.0, 1.0);
+    float keep = texture(holes, across).r;
+    float onStone = texture(coverage, across).r;
     float a = alpha * keep * onStone * tint.a;
     FRAGCOLOR = vec4(tint.rgb * a, a);
 }

@@ -6,7 +6,7 @@
 namespace velmora {
 namespace {
 
-enum MapIndex { kAlbedo, kNormal, kOcclusion, kCoverage = 0 };
+enum MapIndex { kAlbedo, kNormal, kOcclusion, kCoverage = 0, kHoles = 1 };
 
 /// Stands in for a missing map. It has mipmaps like the real ones, or a driver may compile the shader again for it.
 TexturePtr Plain(QColor color) {
@@ -58,7 +58,7 @@ void MaterialMirror::Show(const Material* material, const PropertyBlock& overrid
     Send("tint", tint_, {color.r, color.g, color.b, color.a});
     if (shader_ == Shader::Grid) {
         return ShowGrid([&](const QString& name, Vec4 fallback) { return read(name, fallback); },
-                        read(u"_Coverage"_s, TexturePtr()));
+                        read(u"_Coverage"_s, TexturePtr()), read(u"_Holes"_s, TexturePtr()));
     }
     const TexturePtr albedo = read(u"_MainTex"_s, TexturePtr());
     SendMap(kAlbedo, albedo, read(u"_MainTex_ST"_s, Material::kUntiled));
@@ -79,29 +79,22 @@ void MaterialMirror::Show(const Material* material, const PropertyBlock& overrid
           share(u"_OcclusionStrength"_s, 1)});
 }
 
-void MaterialMirror::ShowGrid(const std::function<Vec4(const QString&, Vec4)>& read, const TexturePtr& texture) {
+void MaterialMirror::ShowGrid(const std::function<Vec4(const QString&, Vec4)>& read, const TexturePtr& coverage,
+                              const TexturePtr& holes) {
     // A centimetre grid with a strong line every ten, on a metre square about the mesh's origin.
     Send("cell", grid_[0], read("_GridCell", {0.01f, 10, 0.0005f, 0}));
     Send("area", grid_[1], read("_GridArea", {-0.5f, -0.5f, 1, 1}));
-    static const std::array<QByteArray, 12> kHoleUniforms = [] {
-        std::array<QByteArray, 12> names;
-        for (int i = 0; i < 6; ++i) {
-            names[2 * i] = "hole" + QByteArray::number(i);
-            names[2 * i + 1] = "turn" + QByteArray::number(i);
-        }
-        return names;
-    }();
-    for (int i = 0; i < 6; ++i) {
-        Send(kHoleUniforms[2 * i].constData(), grid_[2 + 2 * i], read(QString("_Hole%1").arg(i), Vec4(0)));
-        Send(kHoleUniforms[2 * i + 1].constData(), grid_[3 + 2 * i], read(QString("_HoleTurn%1").arg(i), {1, 0, 1, 1}));
-    }
-    // Where the area lies on the stone; without a map, all of it does.
+    // Where the area lies on the stone, and what of it is kept clear of the inscriptions; without a map, all of it.
+    SendGridMap(kCoverage, "coverage", coverage);
+    SendGridMap(kHoles, "holes", holes);
+}
+
+void MaterialMirror::SendGridMap(int index, const char* uniform, const TexturePtr& texture) {
     static const TexturePtr kEverywhere = Plain(Qt::white);
-    const TexturePtr coverage = texture ? texture : kEverywhere;
-    AssetCache::Resource wanted = assets_.TextureOf(coverage);
-    Map& map = maps_[kCoverage];
+    AssetCache::Resource wanted = assets_.TextureOf(texture ? texture : kEverywhere);
+    Map& map = maps_[index];
     if (wanted == map.texture) return;
-    ObjectAt(*node_, "coverage")->setProperty("texture", QVariant::fromValue<QObject*>(wanted.get()));
+    ObjectAt(*node_, uniform)->setProperty("texture", QVariant::fromValue<QObject*>(wanted.get()));
     map.texture = std::move(wanted);
 }
 

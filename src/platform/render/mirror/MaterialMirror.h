@@ -34,8 +34,10 @@ private:
     };
 
     void Send(const char* uniform, std::optional<Vec4>& sent, Vec4 value);
-    /// The grid shares the maps of the lit materials: its coverage takes the first slot.
-    void ShowGrid(const std::function<Vec4(const QString&, Vec4)>& read, const TexturePtr& coverage);
+    /// The grid shares the maps of the lit materials: its coverage takes the first slot, its holes the second.
+    void ShowGrid(const std::function<Vec4(const QString&, Vec4)>& read, const TexturePtr& coverage,
+                  const TexturePtr& holes);
+    void SendGridMap(int index, const char* uniform, const TexturePtr& texture);
     void SendMap(int index, const TexturePtr& texture, Vec4 tiling);
 
     AssetCache& assets_;
@@ -43,8 +45,8 @@ private:
     std::optional<Vec4> tint_, finish_;
     bool linearAlbedo_ = false;
     std::array<Map, 3> maps_;
-    /// The grid's cell, its area and the six holes with their turns.
-    std::array<std::optional<Vec4>, 14> grid_;
+    /// The grid's cell and its area.
+    std::array<std::optional<Vec4>, 2> grid_;
     // Last, so that it goes before the textures that it points at.
     std::unique_ptr<QQuick3DObject> node_;
 };

@@ -101,24 +101,13 @@ View3D {
         destinationBlend: CustomMaterial.OneMinusSrcAlpha
     }
 
-    // The measuring grid, with the rectangles that are cut out of it.
+    // The measuring grid, with the inscriptions kept clear of it.
     readonly property Component gridMaterial: CustomMaterial {
         property vector4d tint
         property vector4d cell
         property vector4d area
-        property vector4d hole0
-        property vector4d turn0
-        property vector4d hole1
-        property vector4d turn1
-        property vector4d hole2
-        property vector4d turn2
-        property vector4d hole3
-        property vector4d turn3
-        property vector4d hole4
-        property vector4d turn4
-        property vector4d hole5
-        property vector4d turn5
         property TextureInput coverage: TextureInput {}
+        property TextureInput holes: TextureInput {}
 
         shadingMode: CustomMaterial.Unshaded
         vertexShader: "Grid.vert"
