@@ -58,7 +58,11 @@ struct Drawn {
     Kind kind;
     /// Where it shows, inside what clips it.
     QRectF box;
+    /// Painted by its item among others, as the inscription's lines on the canvas.
+    bool painted = false;
 };
+
+bool IsInput(const QQuickItem& item) { return item.inherits("QQuickTextEdit") || item.inherits("QQuickTextInput"); }
 
 bool Related(const QQuickItem& a, const QQuickItem& b) { return a.isAncestorOf(&b) || b.isAncestorOf(&a); }
 
@@ -145,7 +149,7 @@ struct Walker {
         // What an item paints itself, as the inscription's canvas does its lines and hints.
         for (const QVariant& text : item.property("paintedTexts").toList()) {
             const QRectF drawn = item.mapRectToScene(text.toRectF()) & clip;
-            if (!drawn.isEmpty()) this->drawn.push_back({&item, Drawn::Text, drawn});
+            if (!drawn.isEmpty()) this->drawn.push_back({&item, Drawn::Text, drawn, true});
         }
         const QRectF shown = (isText ? painted : box) & clip;
         if (!shown.isEmpty()) {
@@ -176,6 +180,9 @@ struct Walker {
             if (a.kind == Drawn::Cover) continue;
             for (size_t over = under + 1; over < drawn.size(); ++over) {
                 const Drawn& b = drawn[over];
+                // What an item paints is held against what it paints besides and against the typing over it; a panel
+                // that floats over it is the business of the panel's placement.
+                if (a.painted != b.painted && !IsInput(a.painted ? *b.item : *a.item)) continue;
                 // Texts count against each other wherever they lie, as a typed line over the hints it is drawn on.
                 const bool texts = a.kind == Drawn::Text && b.kind == Drawn::Text;
                 if (!Overlap(a.box, b.box) || (!texts && Related(*a.item, *b.item))) continue;
