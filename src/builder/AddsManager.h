@@ -12,6 +12,8 @@ public:
 
     /// Shows the adds or hides them, as the toggle says.
     void SwitchAdds();
+    /// The same for one slot, after its add was placed anew.
+    void SwitchAdd(AddSlot slot);
     /// Every "none" becomes the placeholder again.
     void ResetAddsIndex();
     void SetToggleActive(bool usable) { addsToggle->SetInteractable(usable); }

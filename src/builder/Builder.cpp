@@ -145,6 +145,8 @@ void Builder::ChangeGrave(int index) {
     if (_grave) _grave->DestroyImmediate();
     graveInitialized = true;
     Build();
+    // A memorial that the customer switched off stays off on the next grave, as its toggle still says.
+    if (dummyPin) dummyPin->SetActive(StaticMethods::memorialActiveOnStart);
     Log::Info("Grave Reinstanced!!!");
 }
 

@@ -158,6 +158,9 @@ public:
     void FindAddPins();
     void ChangeBottomAdds();
     bool IsAddsToggleOn() const;
+    /// The add of a side shows: it is not "none", and the adds are switched on (in the AR room, they were on the 3D
+    /// screen). Its bottom part follows it.
+    bool IsAddShown(AddSlot slot) const;
     bool HasRealAdd() const { return std::ranges::count(realAdd, true) > 0; }
 
     // The inscription pins of the grave and the memorial.
@@ -176,6 +179,10 @@ public:
     void RebuildSinglePin(LettoraPin* pin, bool global);
     /// Puts the pin's plane where its placement on the grave or the memorial says, and colours it.
     void ApplyPlacement(LettoraPin& pin);
+    /// A placement takes the engraving colour chosen for its pin.
+    void ColourAsChosen(LettoraPlacementData& placement) const;
+    /// A new placement of a photo frame takes the size step chosen for its slot.
+    void SizeAsChosen(const LettoraPin& pin, LettoraPlacementData& placement) const;
     /// Gives every part on the photo frames' layer under the grave that entry of the memorial-add materials.
     void ChangeMemorialAddMaterial(int index);
     /// Takes away the frame of a photo-frame pin; other ids do nothing.

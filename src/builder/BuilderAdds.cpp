@@ -18,6 +18,11 @@ bool Builder::IsAddsToggleOn() const {
     return _addsManager && _addsManager->addsToggle && _addsManager->addsToggle->IsOn();
 }
 
+bool Builder::IsAddShown(AddSlot slot) const {
+    if (addTypes[slot] == kNoAdd) return false;
+    return _addsManager ? IsAddsToggleOn() : lastAddsState != kAddsOff;
+}
+
 void Builder::FindAddPins() {
     for (AddSlot slot : kAddSlots) {
         addPins[slot] = StaticMethods::FindFirstChildByTag(*_parent, Tags::kAddPin[slot]);
@@ -36,6 +41,8 @@ void Builder::ChangeAdd(AddSlot slot, int index) {
     addTypes[slot] = index;
     EntryOrFirst(Company().Adds(slot), addTypes[slot], "Adds" + kAddSlotNames[slot]);
     slot == AddSlot::Center ? ReplaceCenterAdd() : ChangeSideAdd(slot);
+    // A new add is made shown; the toggle decides whether it stays so.
+    if (_addsManager && _addsManager->addsToggle) _addsManager->SwitchAdd(slot);
 }
 
 Object* Builder::InstantiateAdd(AddSlot slot) {
@@ -118,6 +125,9 @@ void Builder::PaintAdds() {
 void Builder::ChangeBottomAdds() {
     if (_partHandler) _partHandler->AddsBottomChange();
     if (_partHandlerExtended) _partHandlerExtended->AddsBottomChangeExtended();
+    // New bottom parts come in the model's own stone, and take the design's as the rest of the grave did.
+    if ((_partHandler && _partHandler->addsBottom) || (_partHandlerExtended && _partHandlerExtended->addsBottom))
+        MaterialUpdate();
 }
 
 }  // namespace velmora

@@ -73,12 +73,39 @@ void Builder::RebuildSinglePin(LettoraPin* pin, bool global) {
     ApplyPlacement(*pin);
 }
 
+void Builder::ColourAsChosen(LettoraPlacementData& placement) const {
+    // The engraving colour chosen for the pin is the one that its list ticks and the mail names; a grave or memorial
+    // takes it, rather than white, the colour of the part before, or one it kept from an earlier visit.
+    const auto& lettora = _selectedCompany->CurrentLettoraDescription();
+    const auto* record =
+        lettora ? EntryAt(lettora->LettoraMaterials, LettoraCache::GetLettoraMaterialIndex(placement.pinId)) : nullptr;
+    if (!record) return;
+    placement.overlayColor = record->overlayColor;
+    placement.metallic = record->metallic;
+    placement.smoothness = record->smoothness;
+}
+
+void Builder::SizeAsChosen(const LettoraPin& pin, LettoraPlacementData& placement) const {
+    // A frame keeps the size step chosen for its slot, which the mail names, on a memorial that shows it anew.
+    const int slot = LettoraIds::PhotoframeSlot(pin.pinId);
+    const auto& lettora = _selectedCompany->CurrentLettoraDescription();
+    const auto* frame =
+        lettora && slot >= 0 ? EntryAt(lettora->PhotoFrames, LettoraCache::actualPhotoframeIndex[slot]) : nullptr;
+    if (!frame || !frame->useSnapScaling || frame->scaleLock || frame->actualRealWidth <= 0) return;
+    const auto* step = EntryAt(frame->sizeSteps, LettoraCache::actualPhotoframeStepIndex[slot]);
+    if (step) placement.localScale = pin.defaultLocalScale * (step->step / frame->actualRealWidth);
+}
+
 void Builder::ApplyPlacement(LettoraPin& pin) {
     Object* plane = pin.universalPlanePrefab;
     if (!plane) return;
     const float scaleFactor = pin.defaultLocalScale.x;
     LettoraPlacementData* placement = nullptr;
-    if (!isMemorialInScene || pin.forceUseGraveToSavePosition) {
+    const bool onGrave = !isMemorialInScene || pin.forceUseGraveToSavePosition;
+    const bool existed = onGrave ? currentGraveDescription && currentGraveDescription->FindPlacement(pin.pinId)
+                                 : currentMemorialDescription && currentMemorialDescription->FindPlacement(
+                                                                     pin.pinId, pin.useVariantPlacementData);
+    if (onGrave) {
         if (currentGraveDescription) {
             placement = &currentGraveDescription->GetOrCreateLettoraPlacement(pin.pinId, scaleFactor,
                                                                               lastGraveDescription.get());
@@ -88,6 +115,10 @@ void Builder::ApplyPlacement(LettoraPin& pin) {
             pin.pinId, pin.useVariantPlacementData, scaleFactor, lastMemorialDescription.get());
     }
     if (!placement) return Log::Warning("[Builder] No grave or memorial record holds the placement of " + pin.pinId);
+    // What is ticked, drawn, stored and mailed is one colour: the one chosen for the pin, also where a grave or
+    // memorial kept another from before it was changed.
+    if (pin.ContentType != LettoraPin::PinContentType::PhotoFrame) ColourAsChosen(*placement);
+    if (!existed && pin.ContentType == LettoraPin::PinContentType::PhotoFrame) SizeAsChosen(pin, *placement);
 
     // A copy: the record's list may grow while the pin is set up.
     const LettoraPlacementData data = *placement;

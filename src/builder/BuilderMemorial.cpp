@@ -2,6 +2,7 @@
 #include "builder/Builder.h"
 #include "builder/PartHandler.h"
 #include "common/StaticMethods.h"
+#include "inscription/state/LettoraCache.h"
 #include "platform/Lists.h"
 #include "platform/assets/ModelTemplate.h"
 #include "platform/physics/Physics.h"
@@ -196,6 +197,10 @@ void Builder::ClearMemorial() {
 void Builder::SwitchMemorial(bool on) {
     if (dummyPin) dummyPin->SetActive(on);
     StaticMethods::memorialActiveOnStart = on;
+    // The frames on a hidden memorial were not given their colour; shown again, they take it.
+    const auto& lettora = _selectedCompany ? _selectedCompany->CurrentLettoraDescription() : nullptr;
+    if (on && lettora && !lettora->AddMaterials.empty())
+        ChangeMemorialAddMaterial(LettoraCache::memorialAddMaterialType);
 }
 
 void Builder::UpdateBottomActive() {

@@ -52,14 +52,21 @@ bool PartHandlerBase::IsPavingTiled() const {
 
 void PartHandlerBase::ReplaceAddBottoms() {
     if (!addsBottom) return;
-    ReplaceAddBottom(instancedBottomAddL, leftBottomPin, Builder::AddLeftType);
-    ReplaceAddBottom(instancedBottomAddR, rightBottomPin, Builder::AddRightType);
+    ReplaceAddBottom(instancedBottomAddL, leftBottomPin, AddSlot::Left);
+    ReplaceAddBottom(instancedBottomAddR, rightBottomPin, AddSlot::Right);
 }
 
-void PartHandlerBase::ReplaceAddBottom(Ref<Object>& instance, Object* pin, int addIndex) const {
+void PartHandlerBase::ShowAddBottoms() {
+    if (instancedBottomAddL) instancedBottomAddL->SetActive(_builder && _builder->IsAddShown(AddSlot::Left));
+    if (instancedBottomAddR) instancedBottomAddR->SetActive(_builder && _builder->IsAddShown(AddSlot::Right));
+}
+
+void PartHandlerBase::ReplaceAddBottom(Ref<Object>& instance, Object* pin, AddSlot slot) const {
     if (instance) instance->Destroy();
     instance = pin ? Instantiate(addsBottomPart, *pin) : nullptr;
-    if (instance) instance->SetActive(addIndex != Builder::kNoAdd);
+    // A bottom part without its add, which the adds toggle hides, would stand there alone.
+    const bool shown = _builder ? _builder->IsAddShown(slot) : Builder::addTypes[slot] != Builder::kNoAdd;
+    if (instance) instance->SetActive(shown);
 }
 
 void PartHandler::Describe(Fields& fields) {

@@ -22,6 +22,8 @@ public:
     Ref<Object> leftBottomPin, rightBottomPin;
 
     void Describe(Fields& fields) override;
+    /// Shows each add bottom part exactly while its add shows.
+    void ShowAddBottoms();
 
 protected:
     void Awake() override;
@@ -32,7 +34,7 @@ protected:
     CompanyPtr _selectedCompany;
 
 private:
-    void ReplaceAddBottom(Ref<Object>& instance, Object* pin, int addIndex) const;
+    void ReplaceAddBottom(Ref<Object>& instance, Object* pin, AddSlot slot) const;
 
     Ref<Object> instancedBottomAddL, instancedBottomAddR;
 };
@@ -91,6 +93,9 @@ public:
     void InstancePaving(int index);
     void InstanceBench(int index);
     void AddsBottomChangeExtended();
+    /// The instances shown; null where there is none.
+    const Object* ShownPaving() const { return _paving; }
+    const Object* ShownBench() const { return _bench; }
 
     void Describe(Fields& fields) override;
 

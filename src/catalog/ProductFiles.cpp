@@ -112,12 +112,14 @@ static void ReadValue(const ContentReader& value, CompanyPavingDescriptionSO::Pa
     VELMORA_READ(value, paving, solidPrefab);
     VELMORA_READ(value, paving, Name);
     VELMORA_READ(value, paving, Sprite);
+    VELMORA_READ(value, paving, Label);
 }
 
 static void ReadValue(const ContentReader& value, CompanyPavingDescriptionSO::BenchDescription& bench) {
     VELMORA_READ(value, bench, bench);
     VELMORA_READ(value, bench, Name);
     VELMORA_READ(value, bench, Sprite);
+    VELMORA_READ(value, bench, Label);
 }
 
 void ReadValue(const ContentReader& file, CompanyPavingDescriptionSO& paving) {

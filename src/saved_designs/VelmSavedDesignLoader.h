@@ -20,6 +20,8 @@ struct ResolvedSavedDesign {
     int addLeftIndex = -1, addRightIndex = -1, addCenterIndex = -1;
     int graveVariantIndex = 0;
     bool addsActive = false;
+    /// -1 where the document names no paving or bench. The paving's list is the one that the grave's model uses.
+    int pavingList = -1, pavingIndex = -1, benchIndex = -1;
 
     /// The fields above by layer and by slot.
     static const PerLayer<int ResolvedSavedDesign::*> kMaterialIndex;

@@ -1,4 +1,6 @@
+#include "builder/PartHandler.h"
 #include "platform/Lists.h"
+#include "platform/assets/ModelTemplate.h"
 #include "saved_designs/SavedDesignKeys.h"
 #include "saved_designs/VelmSavedDesignLoader.h"
 
@@ -126,6 +128,54 @@ bool ResolveAdds(const CompanyScriptableObject& company, const std::vector<VelmA
     return ok;
 }
 
+/// The first entry whose slug matches, as MatchSlug does; -1 for none.
+template <class Entry>
+int MatchPavingSlug(const std::vector<Entry>& list, const QString& slug) {
+    const QString wanted = slug.trimmed();
+    for (int i = 0; !wanted.isEmpty() && i < Count(list); ++i) {
+        if (CompanyPavingDescriptionSO::SlugOf(list[i]).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
+/// The paving list of the grave's model, as its variant's part handler names it; 0 for a model without one.
+int PavingListOf(const GraveDescription& grave, int variant) {
+    std::vector<TemplatePtr> models{grave.Grave};
+    models.insert(models.end(), grave.graveVariants.begin(), grave.graveVariants.end());
+    std::erase(models, nullptr);
+    const auto* model = EntryAt(models, variant);
+    Object* root = model ? (*model)->Root() : nullptr;
+    const auto* handler = root ? root->GetInChildren<PartHandlerExtended>(Search::IncludeInactive) : nullptr;
+    if (!handler && root && root->Get<PartHandlerExtended>()) handler = root->Get<PartHandlerExtended>();
+    return handler ? handler->pavingIndex : 0;
+}
+
+bool ResolvePavingAndBench(const CompanyScriptableObject& company, const CompanyPavingDescriptionSO& catalog,
+                           const VelmSavedDesignDocument& document, ResolvedSavedDesign& resolved) {
+    bool ok = true;
+    const auto* grave = EntryAt(company.Graves(resolved.graveType), resolved.graveIndex);
+    if (!document.pavingSlug.trimmed().isEmpty() && grave && *grave) {
+        resolved.pavingList = PavingListOf(**grave, resolved.graveVariantIndex);
+        const auto* list = EntryAt(catalog.pavings, resolved.pavingList);
+        resolved.pavingIndex = list ? MatchPavingSlug(*list, document.pavingSlug) : -1;
+        if (resolved.pavingIndex < 0) {
+            Error("Missing paving slug " + document.pavingSlug + " in list " +
+                  QString(EntryAt(CompanyPavingDescriptionSO::kListNames, resolved.pavingList)
+                              ? CompanyPavingDescriptionSO::kListNames[resolved.pavingList]
+                              : "?"));
+            ok = false;
+        }
+    }
+    if (!document.benchSlug.trimmed().isEmpty()) {
+        resolved.benchIndex = MatchPavingSlug(catalog.Bench, document.benchSlug);
+        if (resolved.benchIndex < 0) {
+            Error("Missing bench slug " + document.benchSlug);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 std::optional<ResolvedSavedDesign> VelmSavedDesignLoader::ResolveDocument(
@@ -150,7 +200,9 @@ std::optional<ResolvedSavedDesign> VelmSavedDesignLoader::ResolveDocument(
     const bool materials = ResolveMaterials(company, document->materials, resolved);
     const bool adds = ResolveAdds(company, document->adds, resolved);
     resolved.addsActive = document->addsActive;
-    if (!(grave && memorial && materials && adds)) return std::nullopt;
+    const bool paving =
+        grave && ResolvePavingAndBench(company, selectedCompany->CurrentPavingDescription(), *document, resolved);
+    if (!(grave && memorial && materials && adds && paving)) return std::nullopt;
     return resolved;
 }
 

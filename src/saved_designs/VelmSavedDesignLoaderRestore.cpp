@@ -52,6 +52,18 @@ int PhotoframeStep(const Lettora::PhotoFrameDescription& frame, int saved) {
     return std::clamp(saved, 0, Count(frame.sizeSteps) - 1);
 }
 
+/// An urn model may take the paving last used with its list in place of the one given, so that is set too.
+void WritePavingAndBench(const ResolvedSavedDesign& resolved) {
+    if (resolved.pavingIndex >= 0) {
+        StaticMethods::PavingType2 = resolved.pavingIndex;
+        static const std::array remembered{&StaticMethods::UrnV1LastIndex, &StaticMethods::UrnV2LastIndex,
+                                           &StaticMethods::UrnV3LastIndex, &StaticMethods::UrnV4LastIndex};
+        if (const auto* last = EntryAt(remembered, resolved.pavingList - CompanyPavingDescriptionSO::kFirstUrnList))
+            **last = resolved.pavingIndex;
+    }
+    if (resolved.benchIndex >= 0) StaticMethods::BenchType = resolved.benchIndex;
+}
+
 }  // namespace
 
 bool VelmSavedDesignLoader::CanRestoreLettora(const VelmSavedDesignDocument& document,
@@ -142,6 +154,7 @@ void VelmSavedDesignLoader::WriteDesignState(const ResolvedSavedDesign& resolved
                                                                                 : 0;
     }
     Builder::lastAddsState = resolved.addsActive ? Builder::kAddsOnWithAdd : Builder::kAddsOff;
+    WritePavingAndBench(resolved);
 
     Info(QString("Builder restored:\nGraveType=%1 GraveType2=%2\nMemorialType=%3 MemorialType2=%4\n"
                  "MaterialMainType=%5 MaterialSecondaryType=%6 MaterialQuinaryType=%7\n"

@@ -1,4 +1,5 @@
 #include "builder/Builder.h"
+#include "builder/PartHandler.h"
 #include "common/StaticMethods.h"
 #include "inscription/placement/LettoraPlacementManager.h"
 #include "inscription/state/LettoraCache.h"
@@ -222,6 +223,17 @@ std::optional<VelmLettoraTextBlockSaveData> TextBlockData(const Lettora& catalog
                                         block->snapshots};
 }
 
+/// The paving and the bench of a grave that has a place for them; both empty for one that has none.
+std::pair<QString, QString> PavingAndBench(const CompanyPavingDescriptionSO& catalog, const Builder& builder) {
+    const PartHandlerExtended* handler = builder._partHandlerExtended;
+    if (!handler) return {};
+    const auto* list = EntryAt(catalog.pavings, handler->pavingIndex);
+    const auto* paving = list ? EntryAt(*list, StaticMethods::PavingType2) : nullptr;
+    const auto* bench = EntryAt(catalog.Bench, StaticMethods::BenchType);
+    return {paving ? CompanyPavingDescriptionSO::SlugOf(*paving) : QString(),
+            bench ? CompanyPavingDescriptionSO::SlugOf(*bench) : QString()};
+}
+
 }  // namespace
 
 std::optional<VelmSavedDesignDocument> VelmSavedDesignManager::BuildDocument() const {
@@ -242,6 +254,9 @@ std::optional<VelmSavedDesignDocument> VelmSavedDesignManager::BuildDocument() c
         document.addsActive = builder->IsAddsToggleOn();
     }
     document.lettora = BuildLettora();
+    if (builder)
+        std::tie(document.pavingSlug, document.benchSlug) =
+            PavingAndBench(selectedCompany->CurrentPavingDescription(), *builder);
     if (!document.grave) Warning("Save document has no grave.");
     return document;
 }

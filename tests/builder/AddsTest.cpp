@@ -112,5 +112,29 @@ TEST_F(Adds, TheToggleShowsAndHidesTheSideAdds) {
     }
 }
 
+// What the toggle says is what the grave shows: on entering, after picking another add, and after a rebuild.
+TEST_F(Adds, AnAddIsShownExactlyWhileTheToggleIsOn) {
+    auto add = std::make_unique<Object>("Lantern");
+    add->Add<BoxCollider>().size = {0.1f, 0.2f, 0.1f};
+    add->tag = Tags::kSideAdd;
+    lists.adds[AddSlot::Left][2]->Add = Template(std::move(add));
+    for (auto [state, on] : {std::pair{Builder::kAddsOff, false}, {Builder::kAddsOnWithAdd, true}}) {
+        Builder::addTypes = {2, 2, 2};
+        Builder::lastAddsState = state;
+        Builder& builder = Enter(kSingleGrave, false);
+        const auto shows = [&](const char* after) {
+            EXPECT_EQ(AddAt(builder, AddSlot::Left)->IsActiveSelf(), on) << after << " " << state;
+            EXPECT_EQ(builder.realAdd[AddSlot::Left], on) << after << " " << state;
+        };
+        shows("entering");
+        builder.ChangeLeftAdd(2);
+        shows("a pick");
+        builder.ChangeMemorial(Builder::MemorialType2);
+        shows("a memorial change");
+        builder.SwitchScene();
+        EXPECT_EQ(Builder::lastAddsState, on ? Builder::kAddsOnWithAdd : Builder::kAddsOff);
+    }
+}
+
 }  // namespace
 }  // namespace velmora

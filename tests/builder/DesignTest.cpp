@@ -183,6 +183,19 @@ TEST_F(Design, AHiddenMemorialTakesItsStoneWhenItIsShownAgain) {
     EXPECT_EQ(MaterialOf(*builder._memorial, "Stone"), Company().MaterialsTertiary()[2]->Material.get());
 }
 
+// A memorial switched off stays off when the grave is built anew, as the next variant does, since the toggle, the
+// mail and the AR room say so.
+TEST_F(Design, AMemorialSwitchedOffStaysOffOnTheRebuiltGrave) {
+    Builder& builder = Enter();
+    builder.SwitchMemorial(false);
+    builder.ChangeGrave(Builder::GraveType2());
+    ASSERT_TRUE(builder._memorial);
+    EXPECT_FALSE(builder._memorial->IsActiveInHierarchy());
+    builder.SwitchMemorial(true);
+    builder.ChangeGrave(Builder::GraveType2());
+    EXPECT_TRUE(builder._memorial->IsActiveInHierarchy());
+}
+
 TEST_F(Design, ResettingTheStonesKeepsPavingAndMetal) {
     configure = [](CompanyScriptableObject& company) { company.defaultMaterial = 1; };
     Builder& builder = Enter();

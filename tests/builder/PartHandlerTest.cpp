@@ -187,13 +187,20 @@ TEST_F(PartHandlers, AddBottomsShowUnderRealAddsOnly) {
     handler.rightBottomPin = grave.root->AddChild("PadRight");
     lists.graves[kSingleGrave][0]->Grave = grave.Done();
     Builder::addTypes = {Builder::kNoAdd, 2, 0};
+    Builder::lastAddsState = Builder::kAddsOnWithAdd;
     Builder& builder = Enter(kSingleGrave, false);
     StepFrame();
-    for (auto [pin, shown] : {std::pair{"PadLeft", false}, {"PadRight", true}}) {
+    const auto shows = [&](const char* pin) {
         const Object* pad = builder._grave->Child(pin);
-        ASSERT_EQ(pad->ChildCount(), 1) << pin;
-        EXPECT_EQ(pad->Children()[0]->IsActiveSelf(), shown) << pin;
-    }
+        EXPECT_EQ(pad->ChildCount(), 1) << pin;
+        return pad->ChildCount() == 1 && pad->Children()[0]->IsActiveSelf();
+    };
+    EXPECT_FALSE(shows("PadLeft"));
+    EXPECT_TRUE(shows("PadRight"));
+    // With the adds switched off no bottom part stands there alone.
+    scene.adds->addsToggle->SetOn(false);
+    StepFrame();
+    EXPECT_FALSE(shows("PadRight"));
 }
 
 }  // namespace

@@ -153,6 +153,12 @@ public:
     }
 
     void Adds() {
+        // A fresh design starts with its adds switched off.
+        ASSERT_FALSE(PointOn(
+            journey_, [](const Object& part) { return IsOnLayer(&part, "Add"); }, LayerMask{*Layer::Find("Add")}))
+            << "the adds show while their toggle is off";
+        journey_.Tap("addsToggle");
+        journey_.Wait(0.5f);
         const Layer add = *Layer::Find("Add");
         const auto on = PointOn(journey_, [](const Object& part) { return IsOnLayer(&part, "Add"); }, LayerMask{add});
         ASSERT_TRUE(on) << "the grave shows an add";

@@ -1,7 +1,10 @@
+#include "builder/PartHandler.h"
 #include "common/StaticMethods.h"
 #include "configurator/ConfiguratorManager.h"
 #include "inscription/state/LettoraCache.h"
+#include "platform/assets/ModelTemplate.h"
 #include "saved_designs/SavedDesignsTest.h"
+#include "support/Designs.h"
 
 namespace velmora {
 namespace {
@@ -44,6 +47,68 @@ protected:
     VelmSavedDesignDocument document;
     int resolveFailures = 0, loadFailures = 0;
 };
+
+/// The paving and the bench that the scene's grave shows, as entries of their lists; -1 for none.
+std::pair<int, int> ShownPavingAndBench(const CompanyPavingDescriptionSO& catalog) {
+    const PartHandlerExtended* handler = Builder::Instance->_partHandlerExtended;
+    if (!handler || !handler->ShownPaving()) return {-1, -1};
+    const auto& list = catalog.pavings.at(handler->pavingIndex);
+    const auto shown = [](const Object* object, const TemplatePtr& model) {
+        return object && model && model->Root() && object->name == model->Root()->name;
+    };
+    int paving = -1, bench = -1;
+    for (int i = Count(list) - 1; i >= 0 && paving < 0; --i) {
+        if (shown(handler->ShownPaving(), list[i].tilingPrefab) || shown(handler->ShownPaving(), list[i].solidPrefab))
+            paving = i;
+    }
+    for (int i = 0; i < Count(catalog.Bench) && bench < 0; ++i) {
+        if (shown(handler->ShownBench(), catalog.Bench[i].bench)) bench = i;
+    }
+    return {paving, bench};
+}
+
+// A design reopened on a fresh start stands on the paving and beside the bench that it was saved with, for every
+// kind of grave, the urn's remembered paving included.
+TEST_F(LoadTest, ThePavingAndTheBenchComeBackOnAFreshStart) {
+    const CompanyPavingDescriptionSO& catalog = content.selectedCompany->CurrentPavingDescription();
+    for (int kind : {kSingleGrave, kDoubleGrave, kUrnGrave}) {
+        EnterDesign(Company(), kind);
+        PartHandlerExtended* handler = Builder::Instance->_partHandlerExtended;
+        ASSERT_TRUE(handler) << kind;
+        // The widest paving is the one with room for a bench.
+        const int paving = Count(catalog.pavings.at(handler->pavingIndex)) - 1;
+        StaticMethods::BenchType = Count(catalog.Bench) - 1;
+        handler->InstancePaving(paving);
+        StepFrame();
+        const auto saved = ShownPavingAndBench(catalog);
+        ASSERT_EQ(saved, std::pair(paving, StaticMethods::BenchType)) << kind;
+        const QString id = Store(*Saver().BuildDocument(), session->AccessToken());
+
+        // A new start knows nothing of it.
+        StaticMethods::PavingType2 = StaticMethods::BenchType = 0;
+        StaticMethods::UrnV1LastIndex = StaticMethods::UrnV2LastIndex = StaticMethods::UrnV3LastIndex =
+            StaticMethods::UrnV4LastIndex = 0;
+        Load(id);
+        ASSERT_EQ(resolveFailures + loadFailures, 0) << kind;
+        Advance(1);
+        EXPECT_EQ(ShownPavingAndBench(catalog), saved) << kind;
+    }
+}
+
+// A document from before the paving was stored opens as it did: the paving shown before stays.
+TEST_F(LoadTest, ADocumentWithoutPavingKeepsThePavingShown) {
+    document.pavingSlug.clear();
+    document.benchSlug.clear();
+    const QString id = Store(document, session->AccessToken());
+    StaticMethods::PavingType2 = 1;
+    Load(id);
+    EXPECT_EQ(resolveFailures + loadFailures, 0);
+    EXPECT_EQ(StaticMethods::PavingType2, 1);
+
+    VelmSavedDesignLoader& loader = AddLoader();
+    document.benchSlug = "a bench that left the catalog";
+    EXPECT_FALSE(loader.ResolveDocument(&document));
+}
 
 TEST_F(LoadTest, MatchesSlugsWithoutCaseOrBlanksAndCategoriesExactly) {
     VelmSavedDesignLoader& loader = AddLoader();

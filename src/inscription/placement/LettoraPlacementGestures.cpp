@@ -67,8 +67,14 @@ void LettoraPlacementManager::ClampScale(LettoraPin& pin) {
     Object& plane = *pin.universalPlanePrefab;
     const float scale = plane.LocalScale().x;
     const float clamped = ClampScaleValue(scale, minScale, maxScale);
+    const Vec3 position = ClampPosition(pin, plane.LocalPosition());
+    const bool moved = ScaleDiffers(scale, clamped) || glm::distance(position, plane.LocalPosition()) > 1e-6f;
     if (ScaleDiffers(scale, clamped)) plane.SetLocalScale(Vec3(clamped));
-    plane.SetLocalPosition(ClampPosition(pin, plane.LocalPosition()));
+    plane.SetLocalPosition(position);
+    // A plane bent onto the stone where it stood before would float or sink where it stands now. One that has not
+    // started is bent once it does.
+    SurfaceProjector* projector = moved ? Projector(pin) : nullptr;
+    if (projector && projector->HasStarted()) projector->SnapToSurface();
 }
 
 Vec3 LettoraPlacementManager::ClampPosition(LettoraPin& pin, Vec3 localPosition) {
@@ -95,7 +101,8 @@ void LettoraPlacementManager::ClampAllScales() {
         BoxCollider* collider = PlaneCollider(*pin);
         if (collider) collider->SetEnabled(true);
         UpdatePlaneCollider(*pin);
-        if (pin->movementBounds) maxScale = CalculateMaxScale(*pin);
+        // As when a pin is selected: one without bounds is not held to the last bounded pin's largest size.
+        maxScale = pin->movementBounds ? CalculateMaxScale(*pin) : configuredMaxScale;
         ClampScale(*pin);
         if (collider) collider->SetEnabled(false);
     }

@@ -282,7 +282,12 @@ void LettoraPlacementManager::ChooseOrnament(LettoraPin& pin, int index) {
         LettoraCache::actualOrnamentIndex[slot] = index;
     SavePlacementData(pin, false);
     ChangeOrnament(pin.pinId, index);
-    if (Object* plane = PlaneOf(pin)) plane->SetLocalPosition(ClampPosition(pin, plane->LocalPosition()));
+    if (Object* plane = PlaneOf(pin)) {
+        plane->SetLocalPosition(ClampPosition(pin, plane->LocalPosition()));
+        // Where the clamp put it is where the AR room and a reopened design must show it, bent onto the stone there.
+        SavePlacementData(pin, false);
+        if (pin.surfaceProjector && pin.surfaceProjector->HasStarted()) pin.surfaceProjector->SnapToSurface();
+    }
     pin.ResetPlusButton();
     MarkListItem(index);
 }
@@ -337,7 +342,11 @@ void LettoraPlacementManager::ChoosePhotoframe(LettoraPin& pin, int index) {
         }
     } else if (plane) {
         PutAtDefaultPose(pin);
-        if (steps) plane->SetLocalScale(plane->LocalScale() * (frame->sizeSteps.front().step / frame->actualRealWidth));
+        if (steps) {
+            plane->SetLocalScale(plane->LocalScale() * (frame->sizeSteps.front().step / frame->actualRealWidth));
+            // A step kept from a frame that was deleted, or from before a fresh design, would name another size.
+            if (slot >= 0) LettoraCache::actualPhotoframeStepIndex[slot] = 0;
+        }
     }
     ApplyScaleButtonRule(pin);
     SavePlacementData(pin, false);

@@ -5,6 +5,7 @@
 #include "builder/Builder.h"
 #include "inscription/state/LettoraCache.h"
 #include "inscription/state/LettoraIds.h"
+#include "platform/Lists.h"
 #include "platform/Log.h"
 
 namespace velmora {
@@ -84,12 +85,26 @@ void FitColliderToLayout(BoxCollider& collider, const Bounds& meshBounds, const 
     collider.center.x = meshBounds.center.x - block.contentOffsetX * mesh.x / resolution;
 }
 
+/// New content takes the engraving colour that its pin was given, which its list ticks and the mail names.
+void ColourAsChosen(LettoraPlacementData& entry) {
+    const int index = LettoraCache::GetLettoraMaterialIndex(entry.pinId);
+    const auto* catalog = Builder::Instance && Builder::Instance->_selectedCompany
+                              ? Builder::Instance->_selectedCompany->CurrentLettoraDescription().get()
+                              : nullptr;
+    const auto* record = catalog ? EntryAt(catalog->LettoraMaterials, index) : nullptr;
+    if (!record) return;
+    entry.overlayColor = record->overlayColor;
+    entry.metallic = record->metallic;
+    entry.smoothness = record->smoothness;
+}
+
 void WritePlacement(PlacementList& list, const LettoraPin& pin, const Object& plane, const Material* material) {
     LettoraPlacementData* entry = list.FindPlacement(pin.pinId, pin.useVariantPlacementData);
     if (!entry) {
         entry = &list.lettoraPlacements.emplace_back();
         entry->pinId = pin.pinId;
         entry->useVariantPlacementData = pin.useVariantPlacementData;
+        ColourAsChosen(*entry);
     }
     entry->localPosition = plane.LocalPosition();
     entry->localRotation = plane.LocalEulerAngles();

@@ -60,6 +60,15 @@ public:
         return picture.convertToFormat(transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     }
 
+    std::vector<DrawnModel> Drawn(const Camera& camera) {
+        MakeCurrent();
+        mirror_->Show(camera, camera.PictureFrustum(Vec2(64, 64)));
+        auto drawn = mirror_->Drawn();
+        mirror_->Clear();
+        context_.doneCurrent();
+        return drawn;
+    }
+
     int LargestTexture() {
         MakeCurrent();
         GLint longest = 0;
@@ -103,6 +112,16 @@ QImage OffscreenView::Render(const Camera& camera, QSize size, Background backgr
         picture = studio_->Render(camera, size, background == Background::Transparent);
     });
     return picture;
+}
+
+std::vector<DrawnModel> OffscreenView::Drawn(const Camera& camera) {
+    std::vector<DrawnModel> drawn;
+    Log::Guarded([&] {
+        Require(qobject_cast<QGuiApplication*>(QCoreApplication::instance()), "there is no display.");
+        if (!studio_) studio_ = std::make_unique<Studio>();
+        drawn = studio_->Drawn(camera);
+    });
+    return drawn;
 }
 
 int OffscreenView::LargestTexture() {

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Drawn.h"
 
 namespace velmora {
 
@@ -20,6 +21,8 @@ public:
 
     /// What the camera sees now. A failure is logged and gives a null image.
     QImage Render(const Camera& camera, QSize size, Background background = Background::Backdrop);
+    /// What its mirror of the scene hands Qt for the camera, without drawing it; empty when it cannot start.
+    std::vector<DrawnModel> Drawn(const Camera& camera);
     /// The longest side of a picture that this device's graphics can take; 0 where there is no display.
     int LargestTexture();
 

@@ -21,6 +21,8 @@ public:
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return running_; }
+    /// Its start has run.
+    bool HasStarted() const { return started_; }
 
     /// Runs a routine up to its first wait. It ends at the latest when this component is destroyed.
     RoutineHandle StartRoutine(Routine routine);

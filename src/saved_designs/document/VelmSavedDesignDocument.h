@@ -139,6 +139,10 @@ struct VelmSavedDesignDocument {
     std::vector<VelmAddSaveData> adds;
     bool addsActive = false;
     std::optional<VelmLettoraSaveData> lettora;
+    /// The paving's and the bench's slugs, as their catalog entries' Label (or Name). They came after the rest, so a
+    /// document may lack them; empty where the grave has no paving.
+    QString pavingSlug;
+    QString benchSlug;
 
     /// For example 2025-03-01T14:05:09.1230000Z.
     static QString FormatSavedUtc(const QDateTime& moment);
@@ -287,7 +291,8 @@ constexpr auto JsonFields(const VelmSavedDesignDocument*) {
     using R = VelmSavedDesignDocument;
     return std::tuple{VELMORA_FIELD(R, schemaVersion), VELMORA_FIELD(R, appVersion), VELMORA_FIELD(R, savedUtc),
                       VELMORA_FIELD(R, grave),         VELMORA_FIELD(R, memorial),   VELMORA_FIELD(R, materials),
-                      VELMORA_FIELD(R, adds),          VELMORA_FIELD(R, addsActive), VELMORA_FIELD(R, lettora)};
+                      VELMORA_FIELD(R, adds),          VELMORA_FIELD(R, addsActive), VELMORA_FIELD(R, lettora),
+                      VELMORA_FIELD(R, pavingSlug),    VELMORA_FIELD(R, benchSlug)};
 }
 
 constexpr auto JsonFields(const VelmSavedGraveSummaryDto*) {

@@ -218,6 +218,20 @@ TEST_F(EngravingTest, APinSelectedAfterALockedOneOrOneWithTightBoundsKeepsItsOwn
     EXPECT_FLOAT_EQ(free.universalPlanePrefab->LocalScale().x, 1) << "the other pin's bounds do not shrink it";
 }
 
+// The clamp after a rebuild holds each pin to its own bounds: one without bounds keeps the size it was given.
+TEST_F(EngravingTest, ClampingEveryPinLeavesAPinWithoutBoundsItsSize) {
+    LettoraPin& tight = AddPin({.id = "lettora-2", .at = {0.15f, 0.1f, 0}});
+    LettoraPin& free = AddPin({.id = "lettora-0", .at = {0, -0.12f, 0}});
+    Object& bounds = tight.Owner().AddChild("Bounds");
+    bounds.SetLocalPosition({0.15f, 0.1f, 0});
+    bounds.Add<BoxCollider>().size = {0.1f, 0.1f, 0.02f};
+    tight.movementBounds = bounds.Get<BoxCollider>();
+
+    Engraving().ClampAllScales();
+    EXPECT_FLOAT_EQ(tight.universalPlanePrefab->LocalScale().x, 0.5f) << "half as wide bounds, half the size";
+    EXPECT_FLOAT_EQ(free.universalPlanePrefab->LocalScale().x, 1) << "the other pin's bounds do not shrink it";
+}
+
 TEST_F(EngravingTest, LeavingTheModeShowsAgainOnlyWhatItHid) {
     AddPin({.id = "lettora-0", .at = {0, 0.1f, 0}});
     Object& memorialToggle = Controller().memorialToggle->Owner();
@@ -274,6 +288,101 @@ TEST_F(EngravingTest, AnOrnamentFromTheListGoesOnItsPlaceAndAColourOnAText) {
     EXPECT_EQ(LettoraCache::GetLettoraMaterialIndex("lettora-0"), 2);
     const auto colour = text.UniversalPlaneRenderer()->OwnMaterial()->Get<Color>("_Color");
     EXPECT_EQ(colour, Catalog().LettoraMaterials[2].overlayColor);
+}
+
+// The size step that the mail and the saved design name is the one that the stone shows, also for a frame that
+// was deleted and chosen again.
+TEST_F(EngravingTest, APhotoFrameChosenAgainShowsTheSizeThatIsKeptForIt) {
+    LettoraPin& pin = AddPin({.id = "photoframe-0", .type = Type::PhotoFrame, .content = false});
+    LettoraPlacementManager::lastPlusState = true;
+    EnterMode();
+    const auto frames = Catalog().PhotoFrames;
+    const auto snapping = std::ranges::find_if(frames, [](const auto& frame) {
+        return frame.useSnapScaling && frame.sizeSteps.size() > 1 && frame.actualRealWidth > 0;
+    });
+    ASSERT_NE(snapping, frames.end());
+    const int index = static_cast<int>(snapping - frames.begin());
+    const auto choose = [&] {
+        pin.plusButton->click();
+        StepFrame();
+        ScreenTest::Exposed<Object>("engravingContent").Children().at(1 + index)->Get<Button>()->click();
+        StepFrame();
+    };
+    const auto shownStep = [&] {
+        return pin.universalPlanePrefab->LocalScale().x * snapping->actualRealWidth / pin.defaultLocalScale.x;
+    };
+
+    choose();
+    ASSERT_EQ(Selected(), "photoframe-0");
+    EXPECT_FLOAT_EQ(shownStep(), snapping->sizeSteps.front().step);
+    // A larger size, as the scale handle leaves it.
+    LettoraCache::actualPhotoframeStepIndex[0] = 1;
+    Exposed("binButton").click();
+    StepFrame();
+    choose();
+    EXPECT_FLOAT_EQ(shownStep(), snapping->sizeSteps.at(LettoraCache::actualPhotoframeStepIndex[0]).step);
+}
+
+// The colour that the list ticks for new content, and that the mail names, is the one that the stone shows.
+TEST_F(EngravingTest, ANewOrnamentIsDrawnInTheColourThatItsListTicks) {
+    LettoraPin& ornament = AddPin({.id = "ornament-1", .type = Type::Ornament, .at = {0, 0.1f, 0}, .content = false});
+    LettoraPlacementManager::lastPlusState = true;
+    EnterMode();
+    ornament.plusButton->click();
+    ornament.contextMenu->Child("Ornament")->Get<Button>()->click();
+    ScreenTest::Exposed<Object>("engravingContent").Children().at(2)->Get<Button>()->click();
+    StepFrame();
+
+    const int ticked = LettoraCache::GetLettoraMaterialIndex("ornament-1");
+    ASSERT_GE(ticked, 0);
+    const auto& record = Catalog().LettoraMaterials.at(ticked);
+    ASSERT_NE(record.overlayColor, kWhite) << "the first colour of the sample catalog is gold";
+    const MaterialPtr drawn = ornament.UniversalPlaneRenderer()->SharedMaterial();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->Get<Color>("_Color", kWhite), record.overlayColor);
+    EXPECT_FLOAT_EQ(drawn->Get<float>("_Metallic", 0), record.metallic);
+}
+
+// An ornament that its bounds hold in is kept where it is shown, so the AR room and a reopened design show it there.
+TEST_F(EngravingTest, AnOrnamentHeldInByItsBoundsIsKeptWhereItIsShown) {
+    LettoraPin& ornament = AddPin({.id = "ornament-1", .type = Type::Ornament, .at = {0, 0.3f, 0}, .content = false});
+    Object& bounds = ornament.Owner().AddChild("Bounds");
+    bounds.Add<BoxCollider>().size = {0.6f, 0.4f, 0.02f};
+    ornament.movementBounds = bounds.Get<BoxCollider>();
+    ornament.defaultLocalPosition = {0, 0.3f, 0};
+    LettoraPlacementManager::lastPlusState = true;
+    EnterMode();
+    ornament.plusButton->click();
+    ornament.contextMenu->Child("Ornament")->Get<Button>()->click();
+    ScreenTest::Exposed<Object>("engravingContent").Children().at(1)->Get<Button>()->click();
+    StepFrame();
+
+    const Vec3 shown = ornament.universalPlanePrefab->LocalPosition();
+    ASSERT_LT(shown.y, 0.3f) << "the bounds hold it lower than its default";
+    const auto* kept = TheBuilder().isMemorialInScene
+                           ? Builder::currentMemorialDescription->FindPlacement("ornament-1", false)
+                           : Builder::currentGraveDescription->FindPlacement("ornament-1");
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(kept->localPosition, IsAt(shown.x, shown.y, shown.z));
+}
+
+// A grave or memorial that shows a text for the first time, as after choosing another grave, draws it in the colour
+// chosen for it rather than white.
+TEST_F(EngravingTest, ATextOnAnotherGraveKeepsTheColourChosenForIt) {
+    LettoraPin& text = AddPin({.id = "lettora-0", .at = {0, -0.12f, 0}});
+    Company().ClearAllGravePlacementData();
+    Company().ClearAllMemorialPlacementData();
+    Builder::lastGraveDescription = nullptr;
+    Builder::lastMemorialDescription = nullptr;
+    LettoraCache::SetLettoraMaterialIndex("lettora-0", 2);
+    TheBuilder().RebuildLettoraForCurrentPin(&text);
+    const auto drawn = [&] { return text.UniversalPlaneRenderer()->SharedMaterial()->Get<Color>("_Color", kWhite); };
+    EXPECT_EQ(drawn(), Catalog().LettoraMaterials.at(2).overlayColor);
+
+    // Back on a part that kept the colour of an earlier visit, after another was chosen elsewhere.
+    LettoraCache::SetLettoraMaterialIndex("lettora-0", 1);
+    TheBuilder().RebuildLettoraForCurrentPin(&text);
+    EXPECT_EQ(drawn(), Catalog().LettoraMaterials.at(1).overlayColor);
 }
 
 TEST_F(EngravingTest, AnIndexOutsideItsListIsLoggedAndSkipped) {

@@ -32,6 +32,14 @@ void RendererMirror::Hide() {
     }
 }
 
+DrawnModel RendererMirror::Drawn() const {
+    DrawnModel drawn{
+        .mesh = geometry_ ? mesh_ : nullptr, .overrides = overrides_, .localToWorld = localToWorld_.value_or(Mat4(1))};
+    drawn.materials.reserve(parts_.size());
+    for (const Part& part : parts_) drawn.materials.push_back(part.material);
+    return drawn;
+}
+
 void RendererMirror::ShowPose(const Mat4& localToWorld) {
     localToWorld_ = localToWorld;
     const ViewPose pose(localToWorld);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Drawn.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/mirror/MaterialMirror.h"
 
@@ -14,6 +15,8 @@ public:
     void Show(const Renderer& renderer);
     /// Lets go of the assets, too.
     void Hide();
+    /// What it last handed to Qt; no mesh while it is hidden.
+    DrawnModel Drawn() const;
 
 private:
     struct Part {

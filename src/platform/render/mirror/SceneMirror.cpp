@@ -78,6 +78,19 @@ void SceneMirror::Empty() {
     groundHeight_.reset();
 }
 
+std::vector<DrawnModel> SceneMirror::Drawn() const {
+    std::vector<DrawnModel> drawn;
+    drawn.reserve(renderers_.size());
+    for (const Renderer* renderer : renderers_) {
+        const auto found = shown_.find(renderer);
+        if (found == shown_.end() || !found->second) continue;
+        DrawnModel model = found->second->Drawn();
+        model.renderer = renderer;
+        if (model.mesh) drawn.push_back(std::move(model));
+    }
+    return drawn;
+}
+
 void SceneMirror::SetTransparent(bool transparent) { stage_.View().setProperty("transparent", transparent); }
 
 template <class T>

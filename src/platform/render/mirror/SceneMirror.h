@@ -24,6 +24,8 @@ public:
     /// Empties the view and takes it off the screen, but keeps the pictures that are still alive for the next Show.
     void Hide();
     void SetTransparent(bool transparent);
+    /// The models that it shows now, as it handed them to Qt, in the order of the renderers.
+    std::vector<DrawnModel> Drawn() const;
 
 private:
     void ShowCamera(const Camera& camera, const Camera::Frustum& frustum);
