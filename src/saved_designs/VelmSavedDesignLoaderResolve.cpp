@@ -90,10 +90,16 @@ bool ResolveMemorial(const CompanyScriptableObject& company, const std::optional
     return true;
 }
 
-bool ResolveMaterials(const CompanyScriptableObject& company, const std::vector<VelmMaterialSaveData>& materials,
+bool ResolveMaterials(const CompanyScriptableObject& company, const VelmSavedDesignDocument& document,
                       ResolvedSavedDesign& resolved) {
+    if (document.materialsMissing) Warning("Materials array is null.");
     bool ok = true;
-    for (const VelmMaterialSaveData& entry : materials) {
+    for (size_t i = 0; i < document.materials.size(); ++i) {
+        const VelmMaterialSaveData& entry = document.materials[i];
+        if (entry.missing) {
+            Warning("Material item " + ToText(static_cast<int>(i)) + " is null.");
+            continue;
+        }
         const int layer = SavedDesignKeys::IndexOf(SavedDesignKeys::kLayers, entry.layer);
         if (layer < 0) Error("Unknown material layer: " + entry.layer);
         const int index = layer < 0 ? -1 : MatchSlug(company.Materials(kMaterialLayers[layer]), entry.slug);
@@ -109,10 +115,16 @@ bool ResolveMaterials(const CompanyScriptableObject& company, const std::vector<
     return ok;
 }
 
-bool ResolveAdds(const CompanyScriptableObject& company, const std::vector<VelmAddSaveData>& adds,
+bool ResolveAdds(const CompanyScriptableObject& company, const VelmSavedDesignDocument& document,
                  ResolvedSavedDesign& resolved) {
+    if (document.addsMissing) Warning("Adds array is null.");
     bool ok = true;
-    for (const VelmAddSaveData& entry : adds) {
+    for (size_t i = 0; i < document.adds.size(); ++i) {
+        const VelmAddSaveData& entry = document.adds[i];
+        if (entry.missing) {
+            Warning("Add item " + ToText(static_cast<int>(i)) + " is null.");
+            continue;
+        }
         const int slot = SavedDesignKeys::IndexOf(SavedDesignKeys::kSlots, entry.slot);
         if (slot < 0) Error("Unknown add slot: " + entry.slot);
         const int index = slot < 0 ? -1 : MatchSlug(company.Adds(kAddSlots[slot]), entry.slug);
@@ -197,8 +209,8 @@ std::optional<ResolvedSavedDesign> VelmSavedDesignLoader::ResolveDocument(
     // Every part runs, so that each problem of the document is logged.
     const bool grave = ResolveGrave(company, document->grave, resolved);
     const bool memorial = ResolveMemorial(company, document->memorial, resolved);
-    const bool materials = ResolveMaterials(company, document->materials, resolved);
-    const bool adds = ResolveAdds(company, document->adds, resolved);
+    const bool materials = ResolveMaterials(company, *document, resolved);
+    const bool adds = ResolveAdds(company, *document, resolved);
     resolved.addsActive = document->addsActive;
     const bool paving =
         grave && ResolvePavingAndBench(company, selectedCompany->CurrentPavingDescription(), *document, resolved);

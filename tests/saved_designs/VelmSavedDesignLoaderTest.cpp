@@ -110,6 +110,30 @@ TEST_F(LoadTest, ADocumentWithoutPavingKeepsThePavingShown) {
     EXPECT_FALSE(loader.ResolveDocument(&document));
 }
 
+TEST_F(LoadTest, ANullMaterialOrAddInTheDocumentIsPassedOverWithAWarning) {
+    VelmSavedDesignLoader& loader = AddLoader();
+    ASSERT_FALSE(document.materials.empty());
+    Json json = ToJson(document);
+    json["materials"].insert(json["materials"].begin(), nullptr);
+    json["adds"].push_back(nullptr);
+    const auto read = ParseRecord<VelmSavedDesignDocument>(QByteArray::fromStdString(json.dump()));
+    ASSERT_TRUE(read.record);
+    LogCapture log;
+    const auto resolved = loader.ResolveDocument(&*read.record);
+    ASSERT_TRUE(resolved);
+    EXPECT_TRUE(log.Has("Material item 0 is null.")) << log.lines.join('\n').toStdString();
+    EXPECT_TRUE(log.Has(QString("Add item %1 is null.").arg(document.adds.size())));
+    EXPECT_EQ(resolved->materialMainIndex, loader.ResolveDocument(&document)->materialMainIndex);
+
+    // No list where one belongs resolves as an empty one, and says so.
+    json.erase("materials");
+    json["adds"] = nullptr;
+    const auto bare = ParseRecord<VelmSavedDesignDocument>(QByteArray::fromStdString(json.dump()));
+    ASSERT_TRUE(bare.record);
+    EXPECT_TRUE(loader.ResolveDocument(&*bare.record));
+    EXPECT_TRUE(log.Has("Materials array is null.") && log.Has("Adds array is null."));
+}
+
 TEST_F(LoadTest, MatchesSlugsWithoutCaseOrBlanksAndCategoriesExactly) {
     VelmSavedDesignLoader& loader = AddLoader();
     ASSERT_TRUE(document.grave && document.memorial);

@@ -49,6 +49,8 @@ struct VelmMaterialSaveData {
     QString slug;
     QString displayName;
     bool used = false;
+    /// Read only: the document held null in this entry's place, which resolves to nothing.
+    bool missing = false;
 };
 
 struct VelmAddSaveData {
@@ -57,6 +59,8 @@ struct VelmAddSaveData {
     QString category;
     QString slug;
     QString displayName;
+    /// Read only: the document held null in this entry's place, which resolves to nothing.
+    bool missing = false;
 };
 
 /// A copy of one LettoraPlacementData and the record that held it.
@@ -143,6 +147,9 @@ struct VelmSavedDesignDocument {
     /// document may lack them; empty where the grave has no paving.
     QString pavingSlug;
     QString benchSlug;
+    /// Read only: the document held no list of materials, or of adds, where a list belongs (missing or null).
+    bool materialsMissing = false;
+    bool addsMissing = false;
 
     /// For example 2025-03-01T14:05:09.1230000Z.
     static QString FormatSavedUtc(const QDateTime& moment);
@@ -307,10 +314,20 @@ constexpr auto JsonFields(const VelmSavedGraveListResponse*) {
 }
 
 /// A document names its format: one that does not, or not as a whole number, is of version 0 and loads as none.
+/// A null entry of the materials or the adds is marked, so that it resolves to nothing rather than to a record of empty
+/// names.
 inline void JsonAfterRead(const Json& json, VelmSavedDesignDocument& document) {
     int version = 0;
     if (const auto found = json.find("schemaVersion"); found != json.end()) detail::ReadNumber(*found, version);
     document.schemaVersion = version;
+    const auto markMissing = [&json](const char* key, auto& entries, bool& listMissing) {
+        const auto found = json.find(key);
+        listMissing = found == json.end() || found->is_null();
+        if (listMissing || !found->is_array()) return;
+        for (size_t i = 0; i < found->size() && i < entries.size(); ++i) entries[i].missing = (*found)[i].is_null();
+    };
+    markMissing("materials", document.materials, document.materialsMissing);
+    markMissing("adds", document.adds, document.addsMissing);
 }
 
 /// A list entry that is null, or no record at all, is no design: it gets no row.

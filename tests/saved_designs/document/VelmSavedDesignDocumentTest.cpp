@@ -36,6 +36,19 @@ TEST(VelmSavedDesignDocument, WritesAHandWrittenDocumentBackAsItWas) {
     EXPECT_EQ(snapshots.at(1).textOverflowMode, TextOverflow::Linked);
     EXPECT_FALSE(snapshots.at(1).eBirthDateEnabled);
     EXPECT_FLOAT_EQ(document.lettora->placements.at(0).texOffset.y, -0.02f);
+    EXPECT_EQ(document.pavingSlug, "Gravel light");
+    EXPECT_EQ(document.benchSlug, "Oak bench");
+
+    // A document from before the paving and the bench were kept reads as one without them, and is written with them.
+    Json older = Json::parse(original.toStdString());
+    older.erase("pavingSlug");
+    older.erase("benchSlug");
+    const VelmSavedDesignDocument earlier = Read(QByteArray::fromStdString(older.dump()));
+    EXPECT_TRUE(earlier.pavingSlug.isEmpty() && earlier.benchSlug.isEmpty());
+    EXPECT_TRUE(earlier.grave && earlier.grave->slug == "VLDG_Garonne");
+    const Json rewritten = Json::parse(WriteJson(earlier).toStdString());
+    EXPECT_EQ(rewritten["pavingSlug"], "");
+    EXPECT_EQ(rewritten["benchSlug"], "");
 }
 
 TEST(VelmSavedDesignDocument, WritesAbsentRecordsAsZeroValuesAndNeverNull) {
@@ -49,8 +62,9 @@ TEST(VelmSavedDesignDocument, WritesAbsentRecordsAsZeroValuesAndNeverNull) {
     EXPECT_EQ(json["lettora"]["engravingCharacterCount"], 0);
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"schemaVersion", "appVersion", "savedUtc", "grave", "memorial",
-                                              "materials", "adds", "addsActive", "lettora"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"schemaVersion", "appVersion", "savedUtc", "grave", "memorial", "materials",
+                                        "adds", "addsActive", "lettora", "pavingSlug", "benchSlug"}));
 }
 
 TEST(VelmSavedDesignDocument, ReadsMissingNullAndMistypedFieldsAsTheirDefaults) {
