@@ -19,11 +19,15 @@ Panel {
     readonly property int mode: placement ? placement.mode : 0
     // Date lines and spacers size their height; text lines their letters.
     readonly property bool sizesHeight: mode === 3 || mode === 4
-    // Four buttons to a row under the sliders, two on a phone, where the panel stands over the palette; where the
-    // window is too short for all of them, the panel scrolls.
+    // The panel goes below or above its line, so it is made wide and low: as many buttons to a row as the room
+    // holds, up to seven, and two sliders side by side where they fit. Where the room is too short for all of it,
+    // the panel scrolls.
     readonly property int buttonWidth: Theme.compact ? 76 : 80
-    readonly property int buttonsWidth: (Theme.compact ? 2 : 4) * (buttonWidth + 2) - 2
-    readonly property int sliderWidth: buttonsWidth
+    readonly property int roomWidth: parent ? parent.width - 2 * Theme.margin - 2 * padding : 4 * (buttonWidth + 2)
+    readonly property int buttonsPerRow: Math.max(2, Math.min(7, Math.floor((roomWidth + 2) / (buttonWidth + 2))))
+    readonly property int buttonsWidth: buttonsPerRow * (buttonWidth + 2) - 2
+    readonly property bool slidersSideBySide: buttonsWidth >= 2 * 220 + Theme.gap
+    readonly property int sliderWidth: slidersSideBySide ? (buttonsWidth - Theme.gap) / 2 : buttonsWidth
 
     function caption(key) {
         return qsTranslate("LettoraPanel", key);
@@ -176,7 +180,8 @@ Panel {
             id: content
             spacing: Theme.gap
 
-            Column {
+            Flow {
+                width: panel.buttonsWidth
                 spacing: Theme.gap
 
                 ValueSlider {
@@ -200,7 +205,7 @@ Panel {
                 }
             }
 
-            // The buttons that the selected kind of line uses, four to a row.
+            // The buttons that the selected kind of line uses.
             Flow {
                 width: panel.buttonsWidth
                 spacing: 2

@@ -375,15 +375,18 @@ Item {
                 }
             }
 
-            // What typing or a paste left out of the line, for a few seconds under it.
+            // What typing or a paste left out of the line, for a few seconds beside it: under it, or over it where the
+            // edit panel stands under the line.
             Rectangle {
                 id: refusalBubble
 
                 property bool shown: false
+                readonly property bool panelUnder: page.screen.editPanel ? !page.screen.editPanel.showsAbove : false
 
                 visible: shown && typing.visible
                 x: Math.max(0, Math.min(typing.x + (typing.width - width) / 2, parent.width - width))
-                y: Math.min(typing.y + typing.height + Theme.gap, parent.height - height)
+                y: panelUnder ? Math.max(0, typing.y - height - Theme.gap)
+                              : Math.min(typing.y + typing.height + Theme.gap, parent.height - height)
                 width: Math.min(refusal.implicitWidth + 2 * Theme.margin, parent.width)
                 height: refusal.implicitHeight + Theme.gap * 2
                 radius: Theme.radius
