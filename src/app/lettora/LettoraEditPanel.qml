@@ -26,6 +26,10 @@ Panel {
     readonly property int roomWidth: parent ? parent.width - 2 * Theme.margin - 2 * padding : 4 * (buttonWidth + 2)
     readonly property int buttonsPerRow: Math.max(2, Math.min(7, Math.floor((roomWidth + 2) / (buttonWidth + 2))))
     readonly property int buttonsWidth: buttonsPerRow * (buttonWidth + 2) - 2
+    // On a phone the room under the bars is too short for the whole panel below or above a line, so the panel takes
+    // at most half of it and scrolls the rest: it then goes below or above the line rather than over it.
+    readonly property int roomHeight: parent ? (Theme.compact ? parent.height / 2 : parent.height - 2 * Theme.margin)
+                                               - 2 * padding : 0
     readonly property bool slidersSideBySide: buttonsWidth >= 2 * 220 + Theme.gap
     readonly property int sliderWidth: slidersSideBySide ? (buttonsWidth - Theme.gap) / 2 : buttonsWidth
 
@@ -163,8 +167,7 @@ Panel {
         x: panel.padding
         y: panel.padding
         width: content.implicitWidth
-        height: Math.min(content.implicitHeight, panel.parent ? panel.parent.height - 2 * Theme.margin - 2 * panel.padding
-                                                              : content.implicitHeight)
+        height: Math.min(content.implicitHeight, panel.roomHeight)
         contentWidth: content.implicitWidth
         contentHeight: content.implicitHeight
         clip: true
