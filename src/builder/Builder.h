@@ -162,6 +162,8 @@ public:
     /// screen). Its bottom part follows it.
     bool IsAddShown(AddSlot slot) const;
     bool HasRealAdd() const { return std::ranges::count(realAdd, true) > 0; }
+    /// An add other than "none" stands on a pin, shown or hidden by the adds toggle.
+    bool HasPlacedAdd() const;
 
     // The inscription pins of the grave and the memorial.
     std::vector<Ref<LettoraPin>> _lettoraPins;

@@ -12,6 +12,20 @@ namespace {
 constexpr float kSnapDistance = 2;
 const PerAddSlot<QString> kSlovakSides{"nalavo", "napravo", "v strede"};
 
+/// The first object of the tag under the root that shows, the memorial's pin taken as shown exactly when the
+/// memorial is switched on. A design built anew seats its adds before it hides a memorial that was switched off, and
+/// a memorial chosen while switched off comes in hidden; either way the adds stand as they do once it shows or not.
+Object* FindAsShown(Object& root, const QString& tag, const Object* memorialPin) {
+    if (!root.IsActiveSelf()) return nullptr;
+    return root.Find(Search::IncludeInactive, [&](const Object& object) {
+        if (&object == &root || object.tag != tag) return false;
+        for (const Object* up = &object; up && up != &root; up = up->Parent()) {
+            if (up == memorialPin ? !StaticMethods::memorialActiveOnStart : !up->IsActiveSelf()) return false;
+        }
+        return true;
+    });
+}
+
 }  // namespace
 
 bool Builder::IsAddsToggleOn() const {
@@ -21,6 +35,10 @@ bool Builder::IsAddsToggleOn() const {
 bool Builder::IsAddShown(AddSlot slot) const {
     if (addTypes[slot] == kNoAdd) return false;
     return _addsManager ? IsAddsToggleOn() : lastAddsState != kAddsOff;
+}
+
+bool Builder::HasPlacedAdd() const {
+    return std::ranges::any_of(kAddSlots, [&](AddSlot slot) { return addInstances[slot] && addTypes[slot] != kNoAdd; });
 }
 
 void Builder::FindAddPins() {
@@ -85,9 +103,10 @@ Vec3 Builder::AddOffset(AddSlot slot) const {
 
 void Builder::SeatSideAdd(AddSlot slot, Object& add) {
     const QString side = kAddSlotNames[slot].toLower();
-    const Object* graveOverride = StaticMethods::FindFirstChildByTag(*_parent, Tags::kAddPinOverride[slot]);
+    const QString& tag = Tags::kAddPinOverride[slot];
+    const Object* graveOverride = FindAsShown(*_parent, tag, dummyPin.Get());
     const Object* memorialOverride =
-        _memorial ? StaticMethods::FindFirstChildByTag(*_memorial, Tags::kAddPinOverride[slot]) : nullptr;
+        _memorial && StaticMethods::memorialActiveOnStart ? FindAsShown(*_memorial, tag, dummyPin.Get()) : nullptr;
     if (slot == AddSlot::Right)
         Log::Info("Right memorial override:" + (memorialOverride ? memorialOverride->name : QString()));
 

@@ -71,6 +71,11 @@ void Builder::RebuildSinglePin(LettoraPin* pin, bool global) {
     material->Set(LettoraShaderProps::NormalID, block->FinalNormal);
     renderer->SetSharedMaterial(std::move(material));
     ApplyPlacement(*pin);
+    // A frame stands on the stone from the pose it was given, as it does when a scene starts with it; one whose
+    // projector has not started yet is stood there once it does.
+    SurfaceProjector* projector = pin->surfaceProjector;
+    if (pin->ContentType == LettoraPin::PinContentType::PhotoFrame && projector && projector->HasStarted())
+        projector->SnapToSurface();
 }
 
 void Builder::ColourAsChosen(LettoraPlacementData& placement) const {
@@ -86,7 +91,6 @@ void Builder::ColourAsChosen(LettoraPlacementData& placement) const {
 }
 
 void Builder::SizeAsChosen(const LettoraPin& pin, LettoraPlacementData& placement) const {
-    // A frame keeps the size step chosen for its slot, which the mail names, on a memorial that shows it anew.
     const int slot = LettoraIds::PhotoframeSlot(pin.pinId);
     const auto& lettora = _selectedCompany->CurrentLettoraDescription();
     const auto* frame =
@@ -102,9 +106,6 @@ void Builder::ApplyPlacement(LettoraPin& pin) {
     const float scaleFactor = pin.defaultLocalScale.x;
     LettoraPlacementData* placement = nullptr;
     const bool onGrave = !isMemorialInScene || pin.forceUseGraveToSavePosition;
-    const bool existed = onGrave ? currentGraveDescription && currentGraveDescription->FindPlacement(pin.pinId)
-                                 : currentMemorialDescription && currentMemorialDescription->FindPlacement(
-                                                                     pin.pinId, pin.useVariantPlacementData);
     if (onGrave) {
         if (currentGraveDescription) {
             placement = &currentGraveDescription->GetOrCreateLettoraPlacement(pin.pinId, scaleFactor,
@@ -118,7 +119,9 @@ void Builder::ApplyPlacement(LettoraPin& pin) {
     // What is ticked, drawn, stored and mailed is one colour: the one chosen for the pin, also where a grave or
     // memorial kept another from before it was changed.
     if (pin.ContentType != LettoraPin::PinContentType::PhotoFrame) ColourAsChosen(*placement);
-    if (!existed && pin.ContentType == LettoraPin::PinContentType::PhotoFrame) SizeAsChosen(pin, *placement);
+    // A frame shows the size step chosen for its slot, which the mail names, also where a grave or memorial kept the
+    // frame at another step from an earlier visit.
+    if (pin.ContentType == LettoraPin::PinContentType::PhotoFrame) SizeAsChosen(pin, *placement);
 
     // A copy: the record's list may grow while the pin is set up.
     const LettoraPlacementData data = *placement;

@@ -281,7 +281,8 @@ void ConfiguratorManager::MemorialToggle(bool setToNone) {
     if (hintManagerScript) hintManagerScript->FindMemorials();
     if (Button* lettora = _selectableButtons[kLettoraButton])
         lettora->SetInteractable(StaticMethods::memorialActiveOnStart);
-    if (_builder->HasRealAdd()) _builder->RefreshAdds();
+    // Adds hidden by their toggle are seated again too, or they would show where the memorial put them before.
+    if (_builder->HasPlacedAdd()) _builder->RefreshAdds();
 }
 
 void ConfiguratorManager::plusImageHandler(bool enabled) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include "ar/ARManager.h"
@@ -99,16 +100,16 @@ bool SamePose(const Mat4& a, const Mat4& b, float tolerance = 1e-4f) {
     return true;
 }
 
-// KNOWN, NOT YET MENDED: an inscription plane is bent onto the stone, and a photo frame stood on it, by its surface
-// projector, and the 3D view, the AR room and a reopened design do not always show the same bend: a plane lies flat
-// in one and bent in another (by up to 3 cm on the pages of the book memorial), and a frame stands 1 mm off. Until
-// that is mended, the planes of inscriptions are held to their place within that millimetre and to their mesh's
-// size, not to its bend; set this to false to see it again.
+// KNOWN, NOT YET MENDED: an inscription plane is bent onto the stone by its surface projector, and the 3D view, the AR
+// room and a reopened design do not always show the same bend: a plane lies flat in one and bent in another (by up to
+// 3 cm on the pages of the book memorial). Until that is mended, the planes of texts and ornaments are held to their
+// place within a millimetre and to their mesh's size, not to its bend; set this to false to see it again. Photo
+// frames, which are stood on the stone whole rather than bent, are held to a tenth of a millimetre like every part.
 constexpr bool kKnownProjectionDiffers = true;
 constexpr float kProjectionGap = 0.0011f;
 
 bool SameModel(const Model& a, const Model& b) {
-    const bool projected = kKnownProjectionDiffers && !a.pin.isEmpty();
+    const bool projected = kKnownProjectionDiffers && !a.pin.isEmpty() && !a.pin.startsWith(u"photoframe");
     const float slack = projected ? kProjectionGap : 1e-4f;
     if (a.facesViewer != b.facesViewer) return false;
     const Mat4 aPose = a.facesViewer ? glm::translate(Mat4(1), Vec3(a.pose[3])) : a.pose;
@@ -182,6 +183,7 @@ protected:
 
     int Pick(int count) { return count > 0 ? std::uniform_int_distribution(0, count - 1)(random) : 0; }
     bool Coin() { return Pick(2) == 1; }
+    bool ShowGraveNamed(const QString& name);
     Builder& Design() { return *Builder::Instance; }
     Object& Root3D() { return Runtime::Get().ActiveScene().Root(); }
     LettoraPlacementManager* Engraving() { return LettoraPlacementManager::Instance.Get(); }
@@ -352,9 +354,13 @@ protected:
     bool ClickListItem(int k) {
         LettoraPlacementManager* engraving = Engraving();
         if (!engraving || !engraving->_listItemPrefab || !engraving->_listItemPrefab->Parent()) return false;
-        const auto items = engraving->_listItemPrefab->Parent()->Children();
-        if (k + 1 >= Count(items)) return false;
-        if (Button* button = items[k + 1]->Get<Button>()) button->click();
+        // The items of a list shown before are hidden at once and go at the end of the frame; a tap cannot reach them.
+        std::vector<Object*> items;
+        for (Object* item : engraving->_listItemPrefab->Parent()->Children()) {
+            if (item != engraving->_listItemPrefab && item->IsActiveSelf()) items.push_back(item);
+        }
+        if (k >= Count(items)) return false;
+        if (Button* button = items[k]->Get<Button>()) button->click();
         StepFrame();
         return true;
     }
@@ -370,22 +376,46 @@ protected:
         note = "ornament " + std::to_string(index) + " on " + pin.pinId.toStdString();
     }
 
+    /// Chooses a frame for the pin from its list, as a tap does; whether the pin shows it now.
+    bool ChooseFrame(LettoraPin& pin, int index) {
+        Engraving()->OnButtonPhotoframeExternal(pin.pinId);
+        ClickListItem(index);
+        const int slot = LettoraIds::PhotoframeSlot(pin.pinId);
+        return slot >= 0 && Catalog().GetBlock(pin.pinId) && LettoraCache::actualPhotoframeIndex[slot] == index;
+    }
+
+    /// Sizes the frame on the pin to a step as the scale handle leaves it when released there: held between the mode's
+    /// smallest and largest scale, snapped to the nearest step, held inside its place, stood on the stone and saved.
+    void SizeFrame(LettoraPin& pin, int step) {
+        const int slot = LettoraIds::PhotoframeSlot(pin.pinId);
+        const auto& frame = Catalog().PhotoFrames[LettoraCache::actualPhotoframeIndex[slot]];
+        Object& plane = *pin.universalPlanePrefab;
+        const float asked = pin.defaultLocalScale.x * frame.sizeSteps[step].step / frame.actualRealWidth;
+        const LettoraPlacementManager& mode = *Engraving();
+        plane.SetLocalScale(
+            Vec3(SnapToFrameSize(ClampScaleValue(asked, mode.minScale, mode.maxScale), pin, &Catalog())));
+        if (const auto* collider = plane.Get<BoxCollider>(); collider && pin.movementBounds)
+            plane.SetLocalPosition(ClampInsideBounds(plane, *collider, *pin.movementBounds, plane.LocalPosition()));
+        if (pin.surfaceProjector) pin.surfaceProjector->SnapToSurface();
+        SavePinPlacement(pin, false);
+    }
+
+    static bool HasSizeSteps(const CompanyLettoraDescriptionSO::PhotoFrameDescription& frame) {
+        return frame.useSnapScaling && !frame.sizeSteps.empty() && frame.actualRealWidth > 0 && !frame.scaleLock;
+    }
+
     void APhotoFrame() {
         const auto pins = PinsFor(Type::PhotoFrame);
         if (pins.empty() || Catalog().PhotoFrames.empty() || !EnterEngraving()) return;
         LettoraPin& pin = *pins[Pick(Count(pins))];
         const int index = Pick(Count(Catalog().PhotoFrames));
-        Engraving()->OnButtonPhotoframeExternal(pin.pinId);
-        ClickListItem(index);
+        const bool chosen = ChooseFrame(pin, index);
         note = "frame " + std::to_string(index) + " on " + pin.pinId.toStdString();
-        // Sometimes a size, as the scale handle leaves it: snapped to the nearest step, then kept.
+        // Sometimes a size, as the scale handle leaves it.
         const auto& frame = Catalog().PhotoFrames[index];
-        if (Coin() && frame.useSnapScaling && !frame.sizeSteps.empty() && frame.actualRealWidth > 0 &&
-            pin.universalPlanePrefab && !frame.scaleLock) {
+        if (Coin() && chosen && HasSizeSteps(frame) && pin.universalPlanePrefab) {
             const int step = Pick(Count(frame.sizeSteps));
-            const float asked = pin.defaultLocalScale.x * frame.sizeSteps[step].step / frame.actualRealWidth;
-            pin.universalPlanePrefab->SetLocalScale(Vec3(SnapToFrameSize(asked, pin, &Catalog())));
-            SavePinPlacement(pin, false);
+            SizeFrame(pin, step);
             note += " at size " + std::to_string(step);
         }
         LeaveEngraving();
@@ -505,7 +535,8 @@ protected:
         auto* ar = Runtime::Get().ActiveScene().Root().GetInChildren<ARManager>(Search::IncludeInactive);
         ASSERT_TRUE(ar && ar->_generatedObject);
         ar->_generatedObject->SetActive(true);
-        StepFrame();
+        // Once what started with it has stood on the stone, at the next physics step.
+        Advance(0.05f);
         const auto inRoom = Drawn();
         Add("AR", Differences(shown, inRoom, "the 3D view", "the AR room"));
         // Back, as its back button does; the 3D scene builds the design again from the same statics.
@@ -724,6 +755,141 @@ protected:
     std::vector<std::string> findings;
 };
 
+/// A design of the kind that offers the grave of this name, with that grave shown; false when none offers it.
+bool DesignWalk::ShowGraveNamed(const QString& name) {
+    for (int kind : {kSingleGrave, kDoubleGrave, kUrnGrave}) {
+        EnterDesign(Company(), kind);
+        Advance(0.5f);
+        const auto& graves = Design().GraveList();
+        for (int i = 0; i < Count(graves); ++i) {
+            if (graves[i] && graves[i]->Name == name) {
+                ShowGrave(i);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Each frame of the catalog, chosen on a place of a lying ledger and of a standing memorial, and sized to each of its
+// steps: the AR room and the reopened design stand it where the 3D view does, and the mail names the size it shows.
+TEST_F(DesignWalk, AChosenAndSizedFrameStandsAlikeInTheViewTheRoomAndTheReopenedDesign) {
+    for (const char* grave : {"Loire", "Douro"}) {
+        SCOPED_TRACE(grave);
+        ASSERT_TRUE(ShowGraveNamed(grave));
+        for (int index = 0; index < Count(Catalog().PhotoFrames); ++index) {
+            for (int size = -1; size < 3; ++size) {
+                const auto pins = PinsFor(Type::PhotoFrame);
+                ASSERT_FALSE(pins.empty());
+                ASSERT_TRUE(EnterEngraving());
+                LettoraPin& pin = *pins.front();
+                ASSERT_TRUE(ChooseFrame(pin, index));
+                note = "frame " + std::to_string(index) + " on " + std::string(grave);
+                const auto& frame = Catalog().PhotoFrames[index];
+                if (size >= 0 && !(HasSizeSteps(frame) && size < Count(frame.sizeSteps))) continue;
+                if (size >= 0) SizeFrame(pin, size), note += " at size " + std::to_string(size);
+                LeaveEngraving();
+                const auto shown = Drawn();
+                HoldAgainstMail(shown);
+                if (size % 2 == 0) {
+                    HoldAgainstAR(shown);
+                } else {
+                    HoldAgainstReopened(shown);
+                    ASSERT_TRUE(ShowGraveNamed(grave));
+                }
+            }
+        }
+    }
+    std::string all;
+    for (const std::string& finding : findings) all += "\n" + finding;
+    EXPECT_TRUE(findings.empty()) << all;
+}
+
+// A frame sized on one memorial, then another memorial, a size there, and the first again: each memorial shows the
+// frame at the size that the mail names, also one where the size chosen before does not fit.
+TEST_F(DesignWalk, AFrameShowsTheSizeTheMailNamesAcrossMemorialChanges) {
+    ASSERT_TRUE(ShowGraveNamed("Havel"));
+    const auto* grave = Builder::currentGraveDescription.get();
+    ASSERT_TRUE(grave && Design().isMemorialInScene);
+    std::vector<int> withFrames;
+    for (int i = 0; i < Count(Design().MemorialList()); ++i) {
+        if (!Design().MemorialList()[i] || !Fits(*Design().MemorialList()[i], *grave)) continue;
+        Design().ChangeMemorial(i);
+        StepFrame();
+        if (!PinsFor(Type::PhotoFrame).empty()) withFrames.push_back(i);
+    }
+    ASSERT_GE(withFrames.size(), 2u);
+    const int index =
+        static_cast<int>(std::ranges::find_if(Catalog().PhotoFrames, HasSizeSteps) - Catalog().PhotoFrames.begin());
+    ASSERT_LT(index, Count(Catalog().PhotoFrames));
+    const int steps = Count(Catalog().PhotoFrames[index].sizeSteps);
+    const auto sizeOn = [&](int memorial, int step) {
+        Design().ChangeMemorial(memorial);
+        StepFrame();
+        note = "memorial " + std::to_string(memorial);
+        HoldAgainstMail(Drawn());
+        if (step < 0) return;
+        ASSERT_TRUE(EnterEngraving());
+        LettoraPin& pin = *PinsFor(Type::PhotoFrame).front();
+        if (!Catalog().GetBlock(pin.pinId)) ASSERT_TRUE(ChooseFrame(pin, index));
+        SizeFrame(pin, step);
+        LeaveEngraving();
+        note += " at size " + std::to_string(step);
+        HoldAgainstMail(Drawn());
+    };
+    for (int first : withFrames) {
+        for (int second : withFrames) {
+            if (first == second) continue;
+            sizeOn(first, steps - 1);
+            sizeOn(second, 0);
+            sizeOn(first, -1);
+            sizeOn(second, steps - 1);
+            sizeOn(first, -1);
+            HoldAgainstReopened(Drawn());
+            ASSERT_TRUE(ShowGraveNamed("Havel"));
+        }
+    }
+    std::string all;
+    for (const std::string& finding : findings) all += "\n" + finding;
+    EXPECT_TRUE(findings.empty()) << all;
+}
+
+// A frame placed on one grave, then other graves, one of which takes the frame's placement over, and the memorial
+// chosen again: the 3D view stands the frame on that grave's stone as the AR room and the reopened design do.
+TEST_F(DesignWalk, AFrameTakenOverByAnotherGraveStandsOnItsStone) {
+    ASSERT_TRUE(ShowGraveNamed("Loire"));
+    const int count = Count(Design().GraveList());
+    for (int first = 0; first < count; ++first) {
+        for (int between = 0; between < count; ++between) {
+            for (int last = 0; last < count; ++last) {
+                ShowGrave(first);
+                StepFrame();
+                const auto pins = PinsFor(Type::PhotoFrame);
+                if (pins.empty() || !EnterEngraving()) break;
+                ASSERT_TRUE(ChooseFrame(*pins.front(), 2));
+                SizeFrame(*pins.front(), 1);
+                LeaveEngraving();
+                ShowGrave(between);
+                ShowGrave(last);
+                Advance(0.5f);
+                note = "graves " + std::to_string(first) + ", " + std::to_string(between) + ", " + std::to_string(last);
+                // And the memorial chosen again, which builds the inscriptions anew on the grave that stands.
+                Design().ChangeMemorial(Design().MemorialType2);
+                Advance(0.05f);
+                if ((first + between + last) % 2 == 0) {
+                    HoldAgainstAR(Drawn());
+                } else {
+                    HoldAgainstReopened(Drawn());
+                    ASSERT_TRUE(ShowGraveNamed("Loire"));
+                }
+            }
+        }
+    }
+    std::string all;
+    for (const std::string& finding : findings) all += "\n" + finding;
+    EXPECT_TRUE(findings.empty()) << all;
+}
+
 TEST_F(DesignWalk, WhatTheViewDrawsIsWhatARTheReopenedDesignAndTheMailShow) {
     const int steps = FromEnvironment("VELMORA_WALK_STEPS", 400);
     const unsigned seed = FromEnvironment("VELMORA_WALK_SEED", 16);
@@ -736,6 +902,9 @@ TEST_F(DesignWalk, WhatTheViewDrawsIsWhatARTheReopenedDesignAndTheMailShow) {
     for (step = 1; step <= steps; ++step) {
         note = "nothing";
         Step();
+        // As the customer looks at it: once what came with the step has started and stood on the stone, which waits
+        // for the next physics step.
+        Advance(0.05f);
         const auto shown = Drawn();
         HoldAgainstMail(shown);
         if (step % every == 0 || step == steps) {
@@ -750,6 +919,72 @@ TEST_F(DesignWalk, WhatTheViewDrawsIsWhatARTheReopenedDesignAndTheMailShow) {
     std::string all;
     for (const std::string& finding : findings) all += "\n" + finding;
     EXPECT_TRUE(findings.empty()) << "seed " << seed << ", " << steps << " steps:" << all;
+}
+
+/// Side adds stand where the memorial shown puts them, whatever the order of the customer's steps: the memorial
+/// Kofel puts them on its own override pins, so on the grave Morava they stand there with it, and at their pins
+/// without it.
+TEST_F(DesignWalk, SideAddsStandWhereTheReopenedDesignAndTheARRoomStandThem) {
+    const auto kofel = [&] {
+        const auto& memorials = Design().MemorialList();
+        return static_cast<int>(std::ranges::find(memorials, "VLME_Kofel", [](const auto& m) { return m->Label; }) -
+                                memorials.begin());
+    };
+    const auto memorialToggle = [&] { return Screen().memorialToggle.Get(); };
+    const auto addsToggle = [&] { return Design()._addsManager->addsToggle.Get(); };
+    const auto toggle = [&](Toggle* which, bool on) {
+        if (which->IsOn() != on) Switch(which, "toggle");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> steps;
+    };
+    const std::vector<Case> cases{
+        {"the memorial changed while it is switched off",
+         [&] {
+             toggle(memorialToggle(), false);
+             Design().ChangeMemorial(kofel());
+             StepFrame();
+         }},
+        {"the memorial switched off while the adds are hidden, then the adds shown",
+         [&] {
+             Design().ChangeMemorial(kofel());
+             StepFrame();
+             toggle(addsToggle(), false);
+             toggle(memorialToggle(), false);
+             toggle(addsToggle(), true);
+         }},
+        {"the memorial switched on again while the adds are hidden, then the adds shown",
+         [&] {
+             Design().ChangeMemorial(kofel());
+             StepFrame();
+             toggle(memorialToggle(), false);
+             toggle(addsToggle(), false);
+             toggle(memorialToggle(), true);
+             toggle(addsToggle(), true);
+         }},
+    };
+    for (const Case& each : cases) {
+        for (const bool reopen : {true, false}) {
+            SCOPED_TRACE(each.what);
+            EnterDesign(Company(), kUrnGrave);
+            Advance(0.5f);
+            ShowGrave(3);
+            ASSERT_EQ(Builder::currentGraveDescription->Label, "VLUG_Morava");
+            toggle(addsToggle(), true);
+            Design().ChangeAdd(AddSlot::Left, 3);
+            Design().ChangeAdd(AddSlot::Right, 4);
+            StepFrame();
+            each.steps();
+            ASSERT_TRUE(AddOn(AddSlot::Left) && AddOn(AddSlot::Left)->IsActiveInHierarchy());
+            note = each.what;
+            const auto shown = Drawn();
+            reopen ? HoldAgainstReopened(shown) : HoldAgainstAR(shown);
+        }
+    }
+    std::string all;
+    for (const std::string& finding : findings) all += "\n" + finding;
+    EXPECT_TRUE(findings.empty()) << all;
 }
 
 }  // namespace

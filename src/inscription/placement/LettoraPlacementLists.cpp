@@ -351,6 +351,13 @@ void LettoraPlacementManager::ChoosePhotoframe(LettoraPin& pin, int index) {
     ApplyScaleButtonRule(pin);
     SavePlacementData(pin, false);
     ChangePhoto(pin.pinId, index);
+    if (plane) {
+        // Only now is the frame's own size known. Held inside its place as the AR room and a reopened design hold it,
+        // it stands there on the stone, and is saved there.
+        if (pin.movementBounds) maxScale = CalculateMaxScale(pin);
+        ClampScale(pin);
+        SavePlacementData(pin, false);
+    }
     pin.ResetPlusButton();
     MarkListItem(index);
 }
