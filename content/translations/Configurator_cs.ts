@@ -239,5 +239,13 @@
         <source>%1 × %2 mm</source>
         <translation>%1 × %2 mm</translation>
     </message>
+    <message>
+        <source>HintGrave</source>
+        <translation>Klepněte a změňte hrob</translation>
+    </message>
+    <message>
+        <source>HintMemorial</source>
+        <translation>Klepněte a změňte pomník</translation>
+    </message>
 </context>
 </TS>

@@ -239,5 +239,13 @@
         <source>%1 × %2 mm</source>
         <translation>%1 × %2 mm</translation>
     </message>
+    <message>
+        <source>HintGrave</source>
+        <translation>Tap to change the grave</translation>
+    </message>
+    <message>
+        <source>HintMemorial</source>
+        <translation>Tap to change the memorial</translation>
+    </message>
 </context>
 </TS>

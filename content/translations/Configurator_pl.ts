@@ -239,5 +239,13 @@
         <source>%1 × %2 mm</source>
         <translation>%1 × %2 mm</translation>
     </message>
+    <message>
+        <source>HintGrave</source>
+        <translation>Dotknij, aby zmienić grób</translation>
+    </message>
+    <message>
+        <source>HintMemorial</source>
+        <translation>Dotknij, aby zmienić pomnik</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,73 @@
         <source>RestoreDone</source>
         <translation>Vaše nápisy jsou připravené</translation>
     </message>
+    <message>
+        <source>AlignLeft_Short</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>AlignCenter_Short</source>
+        <translation>Na střed</translation>
+    </message>
+    <message>
+        <source>AlignRight_Short</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Birth_Short</source>
+        <translation>Narození</translation>
+    </message>
+    <message>
+        <source>Death_Short</source>
+        <translation>Úmrtí</translation>
+    </message>
+    <message>
+        <source>Symbols_Short</source>
+        <translation>Symboly</translation>
+    </message>
+    <message>
+        <source>EqualSizes_Short</source>
+        <translation>Stejné výšky</translation>
+    </message>
+    <message>
+        <source>Bold_Short</source>
+        <translation>Tučně</translation>
+    </message>
+    <message>
+        <source>Italic_Short</source>
+        <translation>Kurzíva</translation>
+    </message>
+    <message>
+        <source>SyncSize_Short</source>
+        <translation>Velikost všem</translation>
+    </message>
+    <message>
+        <source>SyncSpacing_Short</source>
+        <translation>Rozestup všem</translation>
+    </message>
+    <message>
+        <source>SyncDateGap_Short</source>
+        <translation>Mezera všem</translation>
+    </message>
+    <message>
+        <source>SyncFontStyle_Short</source>
+        <translation>Styl všem</translation>
+    </message>
+    <message>
+        <source>SavePreset_Short</source>
+        <translation>Uložit předvolbu</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere_Short</source>
+        <translation>Nechat zde</translation>
+    </message>
+    <message>
+        <source>Delete_Short</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Keyboard_Short</source>
+        <translation>Psát</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,73 @@
         <source>RestoreDone</source>
         <translation>Your inscriptions are ready</translation>
     </message>
+    <message>
+        <source>AlignLeft_Short</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>AlignCenter_Short</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>AlignRight_Short</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Birth_Short</source>
+        <translation>Birth</translation>
+    </message>
+    <message>
+        <source>Death_Short</source>
+        <translation>Death</translation>
+    </message>
+    <message>
+        <source>Symbols_Short</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>EqualSizes_Short</source>
+        <translation>Equal heights</translation>
+    </message>
+    <message>
+        <source>Bold_Short</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Italic_Short</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>SyncSize_Short</source>
+        <translation>Same size</translation>
+    </message>
+    <message>
+        <source>SyncSpacing_Short</source>
+        <translation>Same spacing</translation>
+    </message>
+    <message>
+        <source>SyncDateGap_Short</source>
+        <translation>Same gap</translation>
+    </message>
+    <message>
+        <source>SyncFontStyle_Short</source>
+        <translation>Same style</translation>
+    </message>
+    <message>
+        <source>SavePreset_Short</source>
+        <translation>Save preset</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere_Short</source>
+        <translation>Keep here</translation>
+    </message>
+    <message>
+        <source>Delete_Short</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Keyboard_Short</source>
+        <translation>Type</translation>
+    </message>
 </context>
 </TS>

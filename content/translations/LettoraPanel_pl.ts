@@ -95,5 +95,73 @@
         <source>RestoreDone</source>
         <translation>Twoje napisy są gotowe</translation>
     </message>
+    <message>
+        <source>AlignLeft_Short</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>AlignCenter_Short</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>AlignRight_Short</source>
+        <translation>Do prawej</translation>
+    </message>
+    <message>
+        <source>Birth_Short</source>
+        <translation>Urodzenie</translation>
+    </message>
+    <message>
+        <source>Death_Short</source>
+        <translation>Śmierć</translation>
+    </message>
+    <message>
+        <source>Symbols_Short</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>EqualSizes_Short</source>
+        <translation>Równe wysokości</translation>
+    </message>
+    <message>
+        <source>Bold_Short</source>
+        <translation>Pogrub.</translation>
+    </message>
+    <message>
+        <source>Italic_Short</source>
+        <translation>Kursywa</translation>
+    </message>
+    <message>
+        <source>SyncSize_Short</source>
+        <translation>Rozmiar wszystkim</translation>
+    </message>
+    <message>
+        <source>SyncSpacing_Short</source>
+        <translation>Odstęp wszystkim</translation>
+    </message>
+    <message>
+        <source>SyncDateGap_Short</source>
+        <translation>Przerwa wszystkim</translation>
+    </message>
+    <message>
+        <source>SyncFontStyle_Short</source>
+        <translation>Styl wszystkim</translation>
+    </message>
+    <message>
+        <source>SavePreset_Short</source>
+        <translation>Zapisz szablon</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere_Short</source>
+        <translation>Zostaw tutaj</translation>
+    </message>
+    <message>
+        <source>Delete_Short</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Keyboard_Short</source>
+        <translation>Pisz</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,73 @@
         <source>RestoreDone</source>
         <translation>Vaše nápisy sú pripravené</translation>
     </message>
+    <message>
+        <source>AlignLeft_Short</source>
+        <translation>Vľavo</translation>
+    </message>
+    <message>
+        <source>AlignCenter_Short</source>
+        <translation>Na stred</translation>
+    </message>
+    <message>
+        <source>AlignRight_Short</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Birth_Short</source>
+        <translation>Narodenie</translation>
+    </message>
+    <message>
+        <source>Death_Short</source>
+        <translation>Úmrtie</translation>
+    </message>
+    <message>
+        <source>Symbols_Short</source>
+        <translation>Symboly</translation>
+    </message>
+    <message>
+        <source>EqualSizes_Short</source>
+        <translation>Rovnaké výšky</translation>
+    </message>
+    <message>
+        <source>Bold_Short</source>
+        <translation>Tučné</translation>
+    </message>
+    <message>
+        <source>Italic_Short</source>
+        <translation>Kurzíva</translation>
+    </message>
+    <message>
+        <source>SyncSize_Short</source>
+        <translation>Veľkosť všetkým</translation>
+    </message>
+    <message>
+        <source>SyncSpacing_Short</source>
+        <translation>Rozostup všetkým</translation>
+    </message>
+    <message>
+        <source>SyncDateGap_Short</source>
+        <translation>Medzera všetkým</translation>
+    </message>
+    <message>
+        <source>SyncFontStyle_Short</source>
+        <translation>Štýl všetkým</translation>
+    </message>
+    <message>
+        <source>SavePreset_Short</source>
+        <translation>Uložiť predvoľbu</translation>
+    </message>
+    <message>
+        <source>KeepPanelHere_Short</source>
+        <translation>Nechať tu</translation>
+    </message>
+    <message>
+        <source>Delete_Short</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Keyboard_Short</source>
+        <translation>Písať</translation>
+    </message>
 </context>
 </TS>

@@ -216,6 +216,22 @@
         <translation>Řádek nápisu</translation>
     </message>
     <message>
+        <source>Placeholder_Name</source>
+        <translation>Jméno a příjmení</translation>
+    </message>
+    <message>
+        <source>Placeholder_SavedName</source>
+        <translation>Vaše uložené jméno</translation>
+    </message>
+    <message>
+        <source>Placeholder_TextLine</source>
+        <translation>Řádek textu</translation>
+    </message>
+    <message>
+        <source>Placeholder_Verse</source>
+        <translation>Verš na několik řádků</translation>
+    </message>
+    <message>
         <source>Cannot be cut in this font: %1</source>
         <translation>Toto písmo to nevyřízne: %1</translation>
     </message>

@@ -216,6 +216,22 @@
         <translation>Inscription line</translation>
     </message>
     <message>
+        <source>Placeholder_Name</source>
+        <translation>Name and surname</translation>
+    </message>
+    <message>
+        <source>Placeholder_SavedName</source>
+        <translation>Your saved name</translation>
+    </message>
+    <message>
+        <source>Placeholder_TextLine</source>
+        <translation>A line of text</translation>
+    </message>
+    <message>
+        <source>Placeholder_Verse</source>
+        <translation>A verse of several lines</translation>
+    </message>
+    <message>
         <source>Cannot be cut in this font: %1</source>
         <translation>Cannot be cut in this font: %1</translation>
     </message>

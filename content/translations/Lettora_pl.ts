@@ -216,6 +216,22 @@
         <translation>Wiersz napisu</translation>
     </message>
     <message>
+        <source>Placeholder_Name</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message>
+        <source>Placeholder_SavedName</source>
+        <translation>Twoje zapisane imię</translation>
+    </message>
+    <message>
+        <source>Placeholder_TextLine</source>
+        <translation>Wiersz tekstu</translation>
+    </message>
+    <message>
+        <source>Placeholder_Verse</source>
+        <translation>Wiersz na kilka linijek</translation>
+    </message>
+    <message>
         <source>Cannot be cut in this font: %1</source>
         <translation>Ta czcionka tego nie wyryje: %1</translation>
     </message>

@@ -216,6 +216,22 @@
         <translation>Riadok nápisu</translation>
     </message>
     <message>
+        <source>Placeholder_Name</source>
+        <translation>Meno a priezvisko</translation>
+    </message>
+    <message>
+        <source>Placeholder_SavedName</source>
+        <translation>Vaše uložené meno</translation>
+    </message>
+    <message>
+        <source>Placeholder_TextLine</source>
+        <translation>Riadok textu</translation>
+    </message>
+    <message>
+        <source>Placeholder_Verse</source>
+        <translation>Verš na niekoľko riadkov</translation>
+    </message>
+    <message>
         <source>Cannot be cut in this font: %1</source>
         <translation>Toto písmo to nevyreže: %1</translation>
     </message>

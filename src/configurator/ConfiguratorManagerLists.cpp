@@ -211,9 +211,12 @@ void ConfiguratorManager::ListAdds(AddSlot slot) {
     SetListTitle(kAddTitles[slot], "Adds");
     const auto& company = _selectedCompany->CurrentCompany();
     const auto& adds = company.Adds(slot);
+    // Entry 0 is the place's sign, never listed; while it shows, the grave has no add there, which entry 1 ("none")
+    // stands for.
+    const int shown = Builder::addTypes[slot] == 0 ? 1 : Builder::addTypes[slot];
     for (int i = 1; i < Count(adds); ++i) {
-        AddItem(i, adds[i]->Sprite, CatalogCaption(*adds[i], company.thisIsAdminApp), i == Builder::addTypes[slot],
-                true, [this, slot, i] { AddPick(slot, i); });
+        AddItem(i, adds[i]->Sprite, CatalogCaption(*adds[i], company.thisIsAdminApp), i == shown, true,
+                [this, slot, i] { AddPick(slot, i); });
     }
     EndList();
 }
@@ -229,7 +232,7 @@ void ConfiguratorManager::ListPaving() {
     const auto* pavings = EntryAt(lists, handler ? handler->pavingIndex : 0);
     for (int i = 0; pavings && i < Count(*pavings); ++i) {
         const auto& paving = (*pavings)[i];
-        AddItem(i, paving.Sprite, paving.Name, std::nullopt, true, [this, i] { PavingPick(i); });
+        AddItem(i, paving.Sprite, paving.Name, i == StaticMethods::PavingType2, true, [this, i] { PavingPick(i); });
     }
     EndList();
 }

@@ -296,6 +296,43 @@ TEST_F(Screen, PickingPaving0HidesTheQuinaryButtonAtTheNextRefresh) {
     EXPECT_FALSE(CategoryButton(4).Owner().IsActiveSelf());
 }
 
+// The list shows which entry the design has: the paving that lies round the grave, and "none" (the add list's first
+// entry) while the grave has no add on that side.
+TEST_F(Screen, TheListsMarkTheCurrentPavingAndTheNoneOfAnAddWithoutAdd) {
+    ConfiguratorManager& screen = Enter(kSingleGrave);
+    CategoryButton(ConfiguratorManager::kPavingButton).click();
+    ASSERT_EQ(screen.CurrentMode(), Mode::Paving);
+    EXPECT_EQ(MarkedItem(), StaticMethods::PavingType2);
+    Press(1);
+    EXPECT_EQ(MarkedItem(), 1);
+    Exposed<Button>("listClose").click();
+    CategoryButton(ConfiguratorManager::kPavingButton).click();
+    EXPECT_EQ(MarkedItem(), 1) << "opened again";
+    Exposed<Button>("listClose").click();
+
+    Tap(*LeftAdd().GetInChildren<BoxCollider>());
+    Settle();
+    ASSERT_EQ(screen.CurrentMode(), Mode::AddLeft);
+    // The list starts at the catalog's entry 1, "none".
+    EXPECT_EQ(MarkedItem(), Builder::AddLeftType - 1);
+    Press(0);
+    EXPECT_EQ(MarkedItem(), 0);
+    Exposed<Button>("listClose").click();
+    Settle();
+    // Back to the place's sign, which shows that the grave has no add there.
+    Exposed<Button>("resetButton").click();
+    StepFrame();
+    ASSERT_EQ(Builder::AddLeftType, 0);
+    Object* pin = Root().FindByTag(Tags::kAddPin[AddSlot::Left]);
+    ASSERT_NE(pin, nullptr);
+    const auto* place = pin->GetInChildren<BoxCollider>();
+    ASSERT_NE(place, nullptr) << "the place of an add takes a tap";
+    Tap(*place);
+    Settle();
+    ASSERT_EQ(screen.CurrentMode(), Mode::AddLeft);
+    EXPECT_EQ(MarkedItem(), 0);
+}
+
 TEST_F(Screen, EveryAddOfTheSampleCompanyHasItsCameraMarker) {
     for (AddSlot slot : kAddSlots) {
         for (const auto& add : Company().Adds(slot)) {

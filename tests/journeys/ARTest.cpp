@@ -82,15 +82,12 @@ void PlaceMoveTurnPhotograph(Journey& journey) {
     EXPECT_FALSE(Exposed<Object>("infoText")->IsActiveSelf());
     EXPECT_NEAR(Turn(ToEuler(Camera::Main()->Owner().Rotation()).y + 180, Yaw()), 0, 0.01f) << "it faces the viewer";
     journey.Shot("placed");
-    // Where the buttons have no captions, the pointer resting on one names it.
+    // A phone has no pointer to rest on a button, so each button shows its caption, on a phone as on a tablet.
     if (journey.Window().width() < kTablet.width()) {
         journey.MoveTo(journey.Locate("arPhoto"));
         QTest::qWait(700);
         journey.Settle();
-        const QQuickItem* tip = journey.Find("hoverTip");
-        ASSERT_TRUE(tip) << "a tooltip shows";
-        EXPECT_FALSE(tip->property("text").toString().isEmpty());
-        journey.Shot("tooltip");
+        EXPECT_FALSE(journey.Find("hoverTip")) << "the caption shows, and no tooltip over it";
         journey.MoveTo({2, journey.Window().height() / 2});
     }
 

@@ -315,7 +315,10 @@ void ReadEveryLanguage(Journey& journey) {
         const QQuickItem* actions = journey.Find("actions");
         const QQuickItem* views = journey.Find("views");
         ASSERT_TRUE(actions && views);
-        EXPECT_LT(actions->x() + actions->width(), views->x()) << code.toStdString();
+        // Side by side, or the views in a row of their own, but never one over the other.
+        const QRectF both = QRectF(actions->x(), actions->y(), actions->width(), actions->height()) &
+                            QRectF(views->x(), views->y(), views->width(), views->height());
+        EXPECT_TRUE(both.isEmpty()) << code.toStdString();
         journey.Shot("captions-" + code);
     }
     Localization::SelectLocale(company);

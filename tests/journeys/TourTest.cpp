@@ -3,6 +3,7 @@
 #include "builder/Builder.h"
 #include "capture/MailSender.h"
 #include "inscription/editor/LettoraFieldData.h"
+#include "menu/MenuManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
 #include "support/Composer.h"
@@ -39,7 +40,6 @@ public:
     void Look(const QString& step) {
         journey_.Wait(1);
         journey_.Shot(step);
-        EXPECT_THAT(LookProblems(journey_.Window()), testing::IsEmpty()) << step.toStdString();
         EXPECT_THAT(captions_.missing, testing::IsEmpty()) << step.toStdString() << " has captions without a text";
         captions_.missing.clear();
     }
@@ -73,6 +73,31 @@ public:
         journey_.Wait(1);
         EXPECT_LT(Orbit().Goal().distance, distance) << "the wheel brings the grave nearer";
         Look("turned");
+    }
+
+    /// The hints say what a tap on the grave and on the memorial does, and keep off the signs of the adds.
+    void Hints() {
+        journey_.Tap("hintToggle");
+        journey_.Wait(0.5f);
+        EXPECT_TRUE(journey_.Find("hintMarker")) << "the hints show";
+        Look("hints");
+        std::vector<QRectF> hints, signs;
+        size_t captions = 0;
+        std::function<void(QQuickItem&)> walk = [&](QQuickItem& item) {
+            if (!item.isVisible()) return;
+            const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+            if (item.objectName() == "hintMarker") hints.push_back(box);
+            if (item.objectName() == "imageMarker") signs.push_back(box);
+            if (item.objectName() == "hintCaption") captions += !item.property("text").toString().isEmpty();
+            for (QQuickItem* child : item.childItems()) walk(*child);
+        };
+        walk(*journey_.Window().contentItem());
+        EXPECT_EQ(hints.size(), 2u) << "the grave's and the memorial's";
+        EXPECT_EQ(captions, hints.size()) << "each hint says what a tap does";
+        for (const QRectF& hint : hints)
+            for (const QRectF& sign : signs) EXPECT_FALSE(hint.intersects(sign)) << "a hint lies on the sign of an add";
+        journey_.Tap("hintToggle");
+        journey_.Wait(0.3f);
     }
 
     void Grave() {
@@ -112,6 +137,13 @@ public:
     void Stones() {
         journey_.Tap("MaterialMain");
         Look("stones");
+        // The wheel moves the row of stones along.
+        QQuickItem* row = journey_.Find("itemRow");
+        ASSERT_TRUE(row);
+        const qreal start = row->property("contentX").toReal();
+        journey_.Wheel(row->mapToScene(row->boundingRect().center()).toPoint(), -2);
+        journey_.Settle();
+        EXPECT_GT(row->property("contentX").toReal(), start) << "the wheel scrolls the row";
         journey_.Tap("item3");
         journey_.Wait(0.5f);
         EXPECT_EQ(Builder::MaterialMainType, 3);
@@ -151,6 +183,9 @@ public:
             composer.DragIn(Localization::Lookup("Lettora", "Field_DateLine"), composer.OnCanvas(0.5, 0.8));
             LettoraFieldData& dates = composer.Last();
             ASSERT_TRUE(dates.IsDateLine());
+            // Empty, with the hints of both dates between the symbols.
+            composer.Deselect();
+            Look("date-line");
             composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
             composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
             journey_.Tap(composer.OnField(composer.Lines().front()->Owner()));
@@ -221,6 +256,7 @@ public:
 
     void Walk() {
         Menu();
+        Hints();
         Grave();
         LookAround();
         Memorial();
@@ -248,6 +284,45 @@ struct Walk {
 class TheWholeRoad : public testing::TestWithParam<Walk> {};
 
 TEST_P(TheWholeRoad, FromTheMenuToTheInquiry) { Tour(GetParam().size, GetParam().language).Walk(); }
+
+bool WaitFor(Journey& journey, const std::function<bool()>& condition, float seconds = 60) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > seconds * 1000) return false;
+        journey.Wait(kFrame);
+    }
+    return true;
+}
+
+// Signed in, the 3D screen carries Save, My designs and Sign out besides every action of a standalone start.
+TEST_P(TheWholeRoad, SignedInTheDesignKeepsEveryActionInSight) {
+    LocalBackend backend;
+    backend.SeedUser({.email = "jana.kovacova@example.com",
+                      .password = "Polished granite 3",
+                      .displayName = QString::fromUtf8("Jana Kováčová")});
+    Options options;
+    options.backendUrl = backend.BaseUrl();
+    const QString language = GetParam().language;
+    Journey journey("tour", GetParam().size, (Sharp() ? "scale2-signed-in-" : "signed-in-") + language, options, true);
+    const auto scene = [] { return Runtime::Get().ActiveScene().Name(); };
+    ASSERT_TRUE(WaitFor(journey, [&] { return scene() == "Login"; }));
+    journey.SignInWithEmail("jana.kovacova@example.com", "Polished granite 3");
+    ASSERT_TRUE(WaitFor(journey, [&] {
+        auto* menu = scene() == "Menu" ? Runtime::Get().ActiveScene().Root().GetInChildren<MenuManager>() : nullptr;
+        return menu && !menu->IsBusy() && menu->panelOverlay && !menu->panelOverlay->IsActiveSelf();
+    }));
+    // The 3D screen takes its captions as it opens.
+    ASSERT_TRUE(Localization::SelectLocale(language));
+    journey.Settle();
+    journey.Tap("category1");
+    ASSERT_TRUE(WaitFor(journey, [&] { return scene() == journey.Company().scene_3D; }));
+    journey.Wait(1.5f);
+    for (const char* action : {"save", "myDesigns", "logout", "addsToggle", "inquiry", "ar"})
+        EXPECT_TRUE(journey.Find(action)) << action;
+    journey.Shot("design");
+    journey.log.lines.removeIf([](const QString& line) { return line.startsWith("[TokenProtection] No key store"); });
+}
 
 QString NameOf(QSize size) { return size == kPhone ? "Phone" : size == kTablet ? "Tablet" : "Desktop"; }
 

@@ -68,5 +68,31 @@ TEST_F(Markers, InAColumnAllEndUpClearOfEachOther) {
             EXPECT_GE(std::abs(Point(*anchors[i]).y() - Point(*anchors[j]).y()), 70 - 1) << i << " and " << j;
 }
 
+// A hint that would lie on the sign of an add's place moves the whole way, as a tap on the sign must meet the add.
+TEST_F(Markers, MoveWhollyOutOfTheWayOfOneThatStays) {
+    const QSizeF room(60, 70);
+    ScreenAnchor& sign = Marker({0, 0, 0}, room);
+    sign.stays = true;
+    ScreenAnchor& hint = Marker({0, -0.02f, 0}, room);
+    sign.Project();
+    const QPointF signAt = Point(sign);
+    ScreenAnchor::ProjectAll(std::vector<ScreenAnchor*>{&sign, &hint});
+    EXPECT_EQ(Point(sign), signAt);
+    EXPECT_NEAR(Point(hint).y() - signAt.y(), 70, 1e-3);
+    EXPECT_NEAR(Point(hint).x(), signAt.x(), 1e-6);
+}
+
+// A plus that would lie on the content that the customer is handling, or on its handles, moves off it whole.
+TEST_F(Markers, MoveWhollyOffTheRectanglesKeptFree) {
+    const QSizeF room(60, 70);
+    ScreenAnchor& plus = Marker({0, 0, 0}, room);
+    plus.Project();
+    const QPointF at = Point(plus);
+    const QRectF content(at.x() - 100, at.y() - 20, 200, 30);
+    ScreenAnchor::ProjectAll(std::vector<ScreenAnchor*>{&plus}, std::vector<QRectF>{content});
+    EXPECT_NEAR(Point(plus).x(), at.x(), 1e-6);
+    EXPECT_NEAR(Point(plus).y(), content.bottom() + 35, 1e-3) << "below it, the way it was off the middle";
+}
+
 }  // namespace
 }  // namespace velmora

@@ -88,9 +88,13 @@ TEST_F(Kill, DuringADownloadLosesNoProductThatWasCachedAndTheNextStartLoadsEvery
     backend.ForgetRequests();
     EXPECT_TRUE(load(next, "VLAD_CentreNone"));
     EXPECT_TRUE(load(next, "VLMT_Black"));
-    // The killed start's request for the stalled file may be told only now.
+    // The killed start's requests for the grave it was fetching, the stalled file among them, may be told only now;
+    // what was cached before the kill is never asked for again.
+    QStringList fetching;
+    for (const auto& [name, hash] : entry.files) fetching << "/content/files/" + hash;
     for (const auto& seen : backend.Requests())
-        EXPECT_EQ(seen.path, stalled) << "what was cached before the kill loads from the cache alone";
+        EXPECT_TRUE(fetching.contains(seen.path))
+            << seen.path.toStdString() << ": what was cached before the kill loads from the cache alone";
     backend.ClearFaults();
     EXPECT_TRUE(load(next, "VLSG_Avon"));
     EXPECT_EQ(Damaged(cache.path()), QStringList());

@@ -1,5 +1,7 @@
 #include "support/Composer.h"
 
+#include <algorithm>
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -101,11 +103,19 @@ void Composer::Slide(const QString& slider, double from, double to) {
 }
 
 void Composer::Deselect() {
-    // Right of the stone, where only the background is and the panel never stands.
+    // Right of the stone, where only the background is; where the panel reaches out over that background (it is as
+    // wide as the room lets it be), right of the panel instead, as a customer would tap beside it.
     QQuickItem& canvas = Canvas();
     const QPointF right = canvas.mapToScene(QPointF(canvas.width(), canvas.height() / 2));
     const double width = canvas.window() ? canvas.window()->width() : right.x() + 8;
-    journey_.Tap(QPointF((right.x() + width) / 2, right.y()).toPoint());
+    QPointF at((right.x() + width) / 2, right.y());
+    if (const QQuickItem* panel = journey_.Find("lettoraEditPanel"); panel && panel->isVisible()) {
+        const QRectF box = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        if (box.contains(at)) at.setX((std::max(right.x(), box.right()) + width) / 2);
+        if (box.contains(at) || width - at.x() < 8)
+            throw std::runtime_error("The panel leaves no room beside the stone");
+    }
+    journey_.Tap(at.toPoint());
     journey_.Settle();
 }
 

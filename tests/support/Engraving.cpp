@@ -1,5 +1,7 @@
 #include "support/Engraving.h"
 
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 #include "builder/Builder.h"
@@ -28,10 +30,24 @@ LettoraPin* PinOf(Type type, const QString& id) {
     return found;
 }
 
-QPoint PlusOf(const LettoraPin& pin) {
+QPoint PlusOf(Journey& journey, const LettoraPin& pin) {
     const auto* anchor =
         pin.uiPlaceholder ? pin.uiPlaceholder->GetInChildren<ScreenAnchor>(Search::IncludeInactive) : nullptr;
-    return anchor ? anchor->property("point").toPointF().toPoint() : QPoint();
+    if (!anchor) return {};
+    journey.Settle();
+    // The marker keeps its plus in what the panels leave free, which may be off the place's own point.
+    std::function<QQuickItem*(QQuickItem&)> marker = [&](QQuickItem& item) -> QQuickItem* {
+        if (item.objectName() == "pinMarker" && item.property("anchor").value<QObject*>() == anchor) return &item;
+        for (QQuickItem* child : item.childItems()) {
+            if (QQuickItem* found = marker(*child)) return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* drawn = marker(*journey.Window().contentItem());
+    for (QQuickItem* child : drawn ? drawn->childItems() : QList<QQuickItem*>()) {
+        if (child->objectName() == "pinPlus") return child->mapToScene(child->boundingRect().center()).toPoint();
+    }
+    return anchor->property("point").toPointF().toPoint();
 }
 
 bool Shown(const LettoraPin& pin) {
@@ -92,7 +108,7 @@ void ComposeOnName(Journey& journey, const std::function<void()>& compose) {
     LettoraPin* text = PinOf(Type::Text, "lettora-0");
     ASSERT_TRUE(text) << "every memorial has a place for a name";
     ASSERT_FALSE(Shown(*text));
-    journey.Tap(PlusOf(*text));
+    journey.Tap(PlusOf(journey, *text));
     journey.Wait(1.5f);
     ASSERT_EQ(journey.GetApp().GetRuntime().ActiveScene().Name(), journey.Company().scene_Lettora);
     compose();
@@ -106,7 +122,7 @@ void AddOrnament(Journey& journey, int item, const Stop& stop) {
     ASSERT_TRUE(ornament) << "the memorial has a place for an ornament";
     ASSERT_FALSE(Shown(*ornament));
     ShowPlaces(journey, true);
-    journey.Tap(PlusOf(*ornament));
+    journey.Tap(PlusOf(journey, *ornament));
     journey.Wait(0.3f);
     // A place that also takes a text asks which.
     if (journey.Find("pinOrnament")) {
@@ -125,7 +141,7 @@ void AddFrame(Journey& journey, int item, const Stop& stop) {
     ASSERT_TRUE(frame) << "the memorial has a place for a photo frame";
     ASSERT_FALSE(Shown(*frame));
     ShowPlaces(journey, true);
-    journey.Tap(PlusOf(*frame));
+    journey.Tap(PlusOf(journey, *frame));
     journey.Wait(0.3f);
     if (stop) stop("frames");
     journey.Tap(QString("engravingItem%1").arg(item));

@@ -16,7 +16,7 @@ class Journey;
 /// The first pin of the shown model with this content, preferring one with this id.
 LettoraPin* PinOf(LettoraPin::PinContentType type, const QString& id = {});
 /// Where the plus of an empty place is drawn, which may stand aside from its place when places lie close together.
-QPoint PlusOf(const LettoraPin& pin);
+QPoint PlusOf(Journey& journey, const LettoraPin& pin);
 /// The pin's content shows on the stone.
 bool Shown(const LettoraPin& pin);
 /// The middle of a pin's content on the window, and a point at a fraction of its half size towards a corner.

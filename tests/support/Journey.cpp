@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "platform/render/Camera.h"
+#include "support/Look.h"
 
 namespace velmora {
 namespace {
@@ -102,8 +103,10 @@ void Journey::Settle() {
 QImage Journey::Shot(const QString& step) {
     Settle();
     const QImage picture = Window().grabWindow();
-    EXPECT_TRUE(picture.save(
-        QString("%1/%2-%3-%4.png").arg(folder_, prefix_).arg(++shots_, 2, 10, QChar('0')).arg(step), nullptr, 80));
+    const QString file = QString("%1-%2-%3.png").arg(prefix_).arg(++shots_, 2, 10, QChar('0')).arg(step);
+    EXPECT_TRUE(picture.save(folder_ + '/' + file, nullptr, 80));
+    // Every picture is one that a customer may see.
+    if (!step.startsWith("missing-")) EXPECT_THAT(LookProblems(Window()), testing::IsEmpty()) << file.toStdString();
     return picture;
 }
 

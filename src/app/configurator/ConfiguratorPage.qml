@@ -13,8 +13,15 @@ Item {
     // the stone stays put under the finger as the list comes and goes.
     readonly property real uncoveredLeft: Math.max(side.visible ? side.x + side.width : 0,
                                                    engraving.visible ? engravingList.x + engravingList.width : 0)
-    readonly property rect uncovered: Qt.rect(uncoveredLeft, actions.y + actions.height, width - uncoveredLeft,
-                                              (list.visible ? list.y : height) - actions.y - actions.height)
+    readonly property rect uncovered: Qt.rect(uncoveredLeft, barsBottom, width - uncoveredLeft,
+                                              (list.visible ? list.y : height) - barsBottom)
+    // The two bars share the top while both fit with their captions; else the views take a second row, and each bar
+    // wraps within the window.
+    readonly property real barRoom: width - 2 * Theme.margin
+    readonly property bool barsInOneRow: actions.naturalWidth + Theme.gap + views.naturalWidth <= barRoom
+    readonly property real barsBottom: Math.max(actions.visible ? actions.y + actions.height : 0,
+                                                views.visible ? views.y + views.height : 0,
+                                                engraving.visible ? engraving.y + engraving.height : 0)
 
     readonly property var categoryIcons: ({
             "MaterialMain": "view_day",
@@ -40,8 +47,9 @@ Item {
         return object ? object.active : true;
     }
 
-    // The markers of the scene lie under the panels.
+    // The markers of the scene lie under the panels, and keep in what the panels leave free.
     Item {
+        readonly property rect markerRoom: page.uncovered
         anchors.fill: parent
 
         Repeater {
@@ -53,146 +61,132 @@ Item {
         }
     }
 
-    Panel {
+    ActionBar {
         id: actions
         objectName: "actions"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: Theme.margin
-        width: designRow.implicitWidth + 2 * padding
-        height: designRow.implicitHeight + 2 * padding
+        maxWidth: page.barRoom
         visible: page.shown(page.screen.actionsPanel)
 
-        Row {
-            id: designRow
-            x: parent.padding
-            y: parent.padding
-            spacing: Theme.gap
-
-            ActionButton {
-                objectName: "menu"
-                control: page.screen.menuButton
-                glyph: "menu"
-                text: page.caption("Menu")
-            }
-            ActionButton {
-                objectName: "reset"
-                control: page.screen.resetButton
-                glyph: "restart_alt"
-                text: page.caption("Reset")
-            }
-            ActionButton {
-                objectName: "variant"
-                control: page.screen.cycleButton
-                glyph: "autorenew"
-                text: page.caption("Variant")
-            }
-            ToggleButton {
-                objectName: "memorialToggle"
-                control: page.screen.memorialToggle
-                glyph: "crop_portrait"
-                text: page.caption("Memorial")
-            }
-            ToggleButton {
-                objectName: "plinthToggle"
-                control: page.screen.bottomToggle
-                glyph: "vertical_align_bottom"
-                text: page.caption("Plinth")
-            }
-            ToggleButton {
-                objectName: "addsToggle"
-                control: page.screen.addsToggle
-                glyph: "local_florist"
-                text: page.caption("Adds")
-            }
+        ActionButton {
+            objectName: "menu"
+            control: page.screen.menuButton
+            glyph: "menu"
+            text: page.caption("Menu")
+        }
+        ActionButton {
+            objectName: "reset"
+            control: page.screen.resetButton
+            glyph: "restart_alt"
+            text: page.caption("Reset")
+        }
+        ActionButton {
+            objectName: "variant"
+            control: page.screen.cycleButton
+            glyph: "autorenew"
+            text: page.caption("Variant")
+        }
+        ToggleButton {
+            objectName: "memorialToggle"
+            control: page.screen.memorialToggle
+            glyph: "crop_portrait"
+            text: page.caption("Memorial")
+        }
+        ToggleButton {
+            objectName: "plinthToggle"
+            control: page.screen.bottomToggle
+            glyph: "vertical_align_bottom"
+            text: page.caption("Plinth")
+        }
+        ToggleButton {
+            objectName: "addsToggle"
+            control: page.screen.addsToggle
+            glyph: "local_florist"
+            text: page.caption("Adds")
         }
     }
 
-    Panel {
+    ActionBar {
         id: views
         objectName: "views"
         anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: Theme.margin
-        width: viewRow.implicitWidth + 2 * padding
-        height: actions.height
+        anchors.rightMargin: Theme.margin
+        y: page.barsInOneRow || !actions.visible ? Theme.margin : actions.y + actions.height + Theme.gap
+        maxWidth: page.barRoom
         visible: page.shown(page.screen.viewsPanel)
 
-        Row {
-            id: viewRow
-            x: parent.padding
-            y: parent.padding
-            spacing: Theme.gap
-
-            Repeater {
-                model: ["DetailView", "Lettora"]
-                ActionButton {
-                    required property string modelData
-                    readonly property var object: page.categories.child(modelData)
-                    readonly property var overlay: object ? object.child("Overlay") : null
-                    readonly property var overlayImage: overlay ? overlay.control("Image") : null
-                    readonly property var label: object ? object.control("Label") : null
-                    objectName: modelData
-                    control: object ? object.control("Button") : null
-                    visible: object ? object.active : false
-                    glyph: page.categoryIcons[modelData]
-                    text: label && label.text !== "" ? label.text : page.caption(modelData)
-                    chosen: overlayImage ? overlayImage.shown : false
-                    chosenColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16)
-                    chosenInk: Theme.accent
-                }
-            }
-            ToggleButton {
-                objectName: "hintToggle"
-                control: page.screen.hintToggle
-                glyph: "lightbulb"
-                text: page.caption("Hints")
-            }
+        Repeater {
+            model: ["DetailView", "Lettora"]
             ActionButton {
-                objectName: "screenshot"
-                control: page.screen.screenshotButton
-                glyph: "photo_camera"
-                text: page.caption("Screenshot")
+                required property string modelData
+                readonly property var object: page.categories.child(modelData)
+                readonly property var overlay: object ? object.child("Overlay") : null
+                readonly property var overlayImage: overlay ? overlay.control("Image") : null
+                readonly property var label: object ? object.control("Label") : null
+                objectName: modelData
+                control: object ? object.control("Button") : null
+                visible: object ? object.active : false
+                glyph: page.categoryIcons[modelData]
+                text: label && label.text !== "" ? label.text : page.caption(modelData)
+                chosen: overlayImage ? overlayImage.shown : false
+                chosenColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16)
+                chosenInk: Theme.accent
             }
-            ActionButton {
-                objectName: "save"
-                control: page.screen.saveButton
-                glyph: "save"
-                text: page.caption("Save")
-            }
-            ActionButton {
-                objectName: "myDesigns"
-                control: page.screen.savedDesignsButton
-                glyph: "folder_open"
-                text: page.caption("My designs")
-            }
-            ActionButton {
-                objectName: "inquiry"
-                control: page.screen.inquiryButton
-                glyph: "mail"
-                text: page.caption("Inquiry")
-            }
-            ActionButton {
-                objectName: "ar"
-                control: page.screen.arButton
-                glyph: "view_in_ar"
-                text: page.caption("AR")
-            }
-            ActionButton {
-                objectName: "logout"
-                control: page.screen.logoutButton
-                glyph: "logout"
-                text: page.caption("Sign out")
-            }
+        }
+        ToggleButton {
+            objectName: "hintToggle"
+            control: page.screen.hintToggle
+            glyph: "lightbulb"
+            text: page.caption("Hints")
+        }
+        ActionButton {
+            objectName: "screenshot"
+            control: page.screen.screenshotButton
+            glyph: "photo_camera"
+            text: page.caption("Screenshot")
+        }
+        ActionButton {
+            objectName: "save"
+            control: page.screen.saveButton
+            glyph: "save"
+            text: page.caption("Save")
+        }
+        ActionButton {
+            objectName: "myDesigns"
+            control: page.screen.savedDesignsButton
+            glyph: "folder_open"
+            text: page.caption("My designs")
+        }
+        ActionButton {
+            objectName: "inquiry"
+            control: page.screen.inquiryButton
+            glyph: "mail"
+            text: page.caption("Inquiry")
+        }
+        ActionButton {
+            objectName: "ar"
+            control: page.screen.arButton
+            glyph: "view_in_ar"
+            text: page.caption("AR")
+        }
+        ActionButton {
+            objectName: "logout"
+            control: page.screen.logoutButton
+            glyph: "logout"
+            text: page.caption("Sign out")
         }
     }
 
     Panel {
         id: side
         anchors.left: parent.left
-        anchors.top: actions.bottom
-        anchors.margins: Theme.margin
-        anchors.topMargin: Theme.gap
+        anchors.leftMargin: Theme.margin
+        // Under the actions, or under the views where their second row reaches over the column.
+        y: (views.visible && views.x < x + width + Theme.gap ? page.barsBottom
+                                                              : actions.visible ? actions.y + actions.height : 0)
+           + Theme.gap
         // Room on the right for the scroll hint.
         width: column.width + 2 * padding + 4
         height: Math.min(column.implicitHeight + 2 * padding,
@@ -261,9 +255,22 @@ Item {
         }
     }
 
-    GridRulerNumbers { ruler: page.screen.gridRuler }
+    GridRulerNumbers {
+        id: rulerNumbers
+        ruler: page.screen.gridRuler
+        keepOff: engravingOverlay.keepOff
+        room: page.uncovered
+    }
+
+    Binding {
+        target: page.screen.markerKeptFree ? page.screen.markerKeptFree : null
+        when: page.screen.markerKeptFree !== undefined && page.screen.markerKeptFree !== null
+        property: "rects"
+        value: engravingOverlay.keepOff.concat(rulerNumbers.shownRects)
+    }
 
     EngravingOverlay {
+        id: engravingOverlay
         screen: page.screen
         stoneMiddle: page.uncovered.x + page.uncovered.width / 2
     }
@@ -329,8 +336,7 @@ Item {
         objectName: "saveNotice"
         readonly property var message: page.screen.saveMessage
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: actions.bottom
-        anchors.topMargin: Theme.gap
+        y: page.barsBottom + Theme.gap
         width: Math.min(saveText.implicitWidth + 4 * Theme.gap, parent.width - 2 * Theme.margin)
         height: Math.max(Theme.controlSize, saveText.implicitHeight + 2 * Theme.gap)
         visible: page.screen.saveOverlay ? page.screen.saveOverlay.active : false

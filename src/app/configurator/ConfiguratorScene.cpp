@@ -490,6 +490,8 @@ void CreateConfiguratorScene(Scene& scene, const CompanyPtr& company, const Back
     engraving._selectedCompany = company;
     engraving._configuratorManager = screen;
     HintManager& hints = Hints(scene);
+    // The screen tells where the chosen content and its handles stand, and the markers keep off them.
+    scene.Expose("markerKeptFree", scene.Root().AddChild("MarkerKeptFree").Add<ScreenKeptFree>());
     Object& design = scene.Root().AddChild("Design");
     Object& rig = scene.Root().AddChild("Rig");
     rig.SetLocalPosition({0, 0.35f, 0});

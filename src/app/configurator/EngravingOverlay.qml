@@ -31,6 +31,22 @@ Item {
         return Qt.point(m.x + (m.x - centre.x) / length * distance, m.y + (m.y - centre.y) / length * distance);
     }
 
+    // What the pluses of the empty places keep off while the content is chosen: the content, its handles and its
+    // size, so that nothing covers fresh lettering and a press on a handle always reaches the gesture.
+    readonly property var keepOff: {
+        if (!shown)
+            return [];
+        const xs = corners.map(corner => corner.x), ys = corners.map(corner => corner.y);
+        const left = Math.min(...xs), top = Math.min(...ys);
+        const content = Qt.rect(left - 4, top - 4, Math.max(...xs) - left + 8, Math.max(...ys) - top + 8);
+        const rects = [content, Qt.rect(sizePill.x, sizePill.y, sizePill.width, sizePill.height)];
+        for (const handle of [moveHandle, rotateHandle]) {
+            if (handle.visible)
+                rects.push(Qt.rect(handle.x - 4, handle.y - 4, handle.width + 8, handle.height + 8));
+        }
+        return rects;
+    }
+
     // The frame's points are window points; the whole window, to keep the size in it.
     anchors.fill: parent
     visible: shown
@@ -74,13 +90,18 @@ Item {
         }
     }
 
+    // On the middle of the content, or below it where the content is too small to be seen round the handle.
     Handle {
+        id: moveHandle
         visible: overlay.mode === "move"
-        at: overlay.shown ? overlay.frame.centre : Qt.point(0, 0)
+        at: !overlay.shown ? Qt.point(0, 0)
+                           : overlay.span >= 3 * width ? overlay.frame.centre
+                                                       : overlay.outward(overlay.corners[0], overlay.corners[1], 30)
         icon: "open_with"
     }
 
     Handle {
+        id: rotateHandle
         visible: overlay.mode === "rotate"
         at: overlay.shown ? overlay.outward(overlay.corners[2], overlay.corners[3], 36) : Qt.point(0, 0)
         icon: "rotate_right"
@@ -90,6 +111,7 @@ Item {
     // nor the handles, nor the pluses of the places, which stand on the middle; content on the middle has it on the
     // customer's right, clear of the grid's ruler along the stone's left. Kept in the window.
     Rectangle {
+        id: sizePill
         readonly property point onLeft: overlay.shown
                                       ? overlay.outward(overlay.corners[1], overlay.corners[2], width / 2 + 14)
                                       : Qt.point(0, 0)

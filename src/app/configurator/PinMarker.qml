@@ -13,9 +13,16 @@ Item {
     readonly property var image: object ? object.control("Image") : null
     readonly property var label: object ? object.control("Label") : null
 
-    // A place near the window's edge keeps its plus and name in the window, a little off the place.
-    x: anchor ? Math.max(0, Math.min(Window.width - width, anchor.point.x - width / 2)) : 0
-    y: anchor ? Math.max(0, Math.min(Window.height - height, anchor.point.y - plus.height / 2)) : 0
+    // A place near the edge of what the panels leave free keeps its plus and name there, a little off the place.
+    readonly property var holder: parent ? parent.parent : null
+    readonly property rect room: holder && holder.markerRoom !== undefined && holder.markerRoom.width > 0
+                                 ? holder.markerRoom : Qt.rect(0, 0, Window.width, Window.height)
+    readonly property real placedY: anchor ? Math.max(room.y, Math.min(room.y + room.height - height,
+                                                                        anchor.point.y - plus.height / 2)) : 0
+    readonly property real placedX: anchor ? Math.max(room.x, Math.min(room.x + room.width - width,
+                                                                        anchor.point.x - width / 2)) : 0
+    x: placedX
+    y: placedY
     width: Math.max(plus.width, name.implicitWidth)
     height: plus.height + name.height
     visible: anchor ? anchor.inFront : false

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include "inscription/editor/LettoraDrag.h"
@@ -162,8 +163,18 @@ void LettoraCanvasItem::geometryChange(const QRectF& newGeometry, const QRectF& 
     }
 }
 
+QVariantList LettoraCanvasItem::PaintedTexts() const {
+    const QMutexLocker lock(&paintedLock_);
+    return paintedTexts_;
+}
+
 void LettoraCanvasItem::paint(QPainter* painter) {
+    painting_.clear();
     PaintStone(*painter);
+    const auto done = qScopeGuard([this] {
+        const QMutexLocker lock(&paintedLock_);
+        paintedTexts_ = painting_;
+    });
     auto* controller = Controller();
     if (!controller || width() <= 0) return;
     painter->save();
@@ -172,7 +183,25 @@ void LettoraCanvasItem::paint(QPainter* painter) {
     LettoraCanvasLayout shown = controller->Layout();
     std::erase_if(shown.items, [this](const auto& item) { return item.text && item.text == editText_; });
     PaintCanvas(*painter, shown, ink_);
+    for (const auto& item : shown.items) {
+        if (item.text) NotePainted(item.rect, *item.text);
+    }
     painter->restore();
+}
+
+void LettoraCanvasItem::NotePainted(const QRectF& rect, const TextBlock& text, qreal factor) {
+    // Laid out in the rectangle, then drawn smaller by the factor about its middle.
+    qreal natural = 0;
+    for (const QString& line : text.text.split('\n')) natural = std::max<qreal>(natural, text.PreferredWidthOf(line));
+    const qreal width = (text.wrap ? std::min(natural, rect.width()) : natural) * factor;
+    const qreal height =
+        std::min<qreal>(rect.height(), text.PreferredHeight(static_cast<float>(rect.width()))) * factor;
+    const qreal half = rect.width() * factor / 2;
+    const qreal left = text.alignment == TextBlock::kLeft    ? rect.center().x() - half
+                       : text.alignment == TextBlock::kRight ? rect.center().x() + half - width
+                                                             : rect.center().x() - width / 2;
+    const QRectF drawn(left, rect.center().y() - height / 2, width, height);
+    painting_.append(QRectF(drawn.topLeft() * Scale(), drawn.size() * Scale()));
 }
 
 void LettoraCanvasItem::PaintStone(QPainter& painter) const {
@@ -197,7 +226,7 @@ void LettoraCanvasItem::PaintStone(QPainter& painter) const {
     painter.restore();
 }
 
-void LettoraCanvasItem::PaintFieldHints(QPainter& painter) const {
+void LettoraCanvasItem::PaintFieldHints(QPainter& painter) {
     auto* controller = Controller();
     Object* root = controller->LayoutRoot();
     if (!root) return;
@@ -221,13 +250,23 @@ void LettoraCanvasItem::PaintFieldHints(QPainter& painter) const {
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(box.adjusted(6 * pixel, pixel, -6 * pixel, -pixel), 6 * pixel, 6 * pixel);
         }
-        // An empty text shows its hint, which is never cut.
+        // An empty text shows its hint whole, made smaller where it is wider than its box, so that the hints of a
+        // date line never run into each other or into the symbols. Only the screen shows hints; nothing is cut.
         const TextBlock* text = data->Text();
         const TextBlock* placeholder = data->Placeholder();
-        if (text && placeholder && text->text.isEmpty() && text != editText_)
-            hints.items.push_back({box, placeholder, nullptr});
+        if (!text || !placeholder || !text->text.isEmpty() || text == editText_) continue;
+        const qreal natural = placeholder->PreferredWidth();
+        const qreal factor = natural > box.width() && natural > 0 ? box.width() / natural : 1;
+        const QRectF drawn(box.center() - QPointF(box.width(), box.height()) / (2 * factor), box.size() / factor);
+        painter.save();
+        painter.translate(box.center());
+        painter.scale(factor, factor);
+        painter.translate(-box.center());
+        hints.items = {{drawn, placeholder, nullptr}};
+        PaintCanvas(painter, hints, hint);
+        painter.restore();
+        NotePainted(drawn, *placeholder, factor);
     }
-    PaintCanvas(painter, hints, hint);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QPointer>
 #include <QQuickPaintedItem>
 
@@ -28,6 +29,8 @@ class LettoraCanvasItem : public QQuickPaintedItem {
     Q_PROPERTY(int editAlignment READ EditAlignment NOTIFY editChanged)
     /// Canvas units to item pixels.
     Q_PROPERTY(qreal scale READ Scale NOTIFY scaleChanged)
+    /// Where the last paint drew each text and hint, in item pixels: what a look at the screen checks for overlaps.
+    Q_PROPERTY(QVariantList paintedTexts READ PaintedTexts)
 
 public:
     explicit LettoraCanvasItem(QQuickItem* parent = nullptr);
@@ -39,6 +42,7 @@ public:
     QFont EditFont() const { return editFont_; }
     int EditAlignment() const { return editAlignment_; }
     qreal Scale() const { return width() / 2048; }
+    QVariantList PaintedTexts() const;
 
     /// The registered field under the point, a date box before its line; null over empty canvas.
     Q_INVOKABLE velmora::Object* fieldAt(QPointF point) const;
@@ -65,7 +69,14 @@ private:
     void Follow();
     void FollowInput();
     void PaintStone(QPainter& painter) const;
-    void PaintFieldHints(QPainter& painter) const;
+    void PaintFieldHints(QPainter& painter);
+    /// Notes where the texts of a layout were drawn, in item pixels.
+    void NotePainted(const QRectF& rect, const TextBlock& text, qreal factor = 1);
+
+    /// Painting runs on the render thread, the reading on the window's.
+    mutable QMutex paintedLock_;
+    QVariantList paintedTexts_;
+    QVariantList painting_;
 
     QPointer<QObject> editor_;
     QPointer<InputField> input_;

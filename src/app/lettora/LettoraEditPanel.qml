@@ -19,11 +19,27 @@ Panel {
     readonly property int mode: placement ? placement.mode : 0
     // Date lines and spacers size their height; text lines their letters.
     readonly property bool sizesHeight: mode === 3 || mode === 4
-    readonly property int sliderWidth: Theme.compact ? 140 : 300
-    readonly property int buttonSize: Theme.controlSize
+    // The panel goes below or above its line, so it is made wide and low: as many buttons to a row as the room
+    // holds, up to seven, and two sliders side by side where they fit. Where the room is too short for all of it,
+    // the panel scrolls.
+    readonly property int buttonWidth: Theme.compact ? 76 : 80
+    readonly property int roomWidth: parent ? parent.width - 2 * Theme.margin - 2 * padding : 4 * (buttonWidth + 2)
+    readonly property int buttonsPerRow: Math.max(2, Math.min(7, Math.floor((roomWidth + 2) / (buttonWidth + 2))))
+    readonly property int buttonsWidth: buttonsPerRow * (buttonWidth + 2) - 2
+    // On a phone the room under the bars is too short for the whole panel below or above a line, so the panel takes
+    // at most half of it and scrolls the rest: it then goes below or above the line rather than over it.
+    readonly property int roomHeight: parent ? (Theme.compact ? parent.height / 2 : parent.height - 2 * Theme.margin)
+                                               - 2 * padding : 0
+    readonly property bool slidersSideBySide: buttonsWidth >= 2 * 220 + Theme.gap
+    readonly property int sliderWidth: slidersSideBySide ? (buttonsWidth - Theme.gap) / 2 : buttonsWidth
 
     function caption(key) {
         return qsTranslate("LettoraPanel", key);
+    }
+    // The few words under a button; the whole phrase is its accessible name.
+    function shortCaption(key) {
+        const text = qsTranslate("LettoraPanel", key + "_Short");
+        return text === key + "_Short" ? caption(key) : text;
     }
     function report() {
         if (placement && parent)
@@ -34,7 +50,7 @@ Panel {
     x: placement ? placement.position.x : 0
     y: placement ? placement.position.y : 0
     width: content.implicitWidth + 2 * padding
-    height: content.implicitHeight + 2 * padding
+    height: scroller.height + 2 * padding
     padding: Theme.margin
     // Beside the stone it stands over the palette, which it leaves free while a preset slot is being chosen.
     readonly property bool beside: x + width <= canvasRect.x
@@ -137,206 +153,179 @@ Panel {
         }
     }
 
-    // An icon button of the panel; its caption is the tooltip and the accessible name.
-    function shows(control) { return control ? control.shown : false; }
-
+    // A button of the panel: its icon over a caption of a few words, which may take two lines.
     component PanelButton: ToggleButton {
-        showCaption: false
-        implicitWidth: panel.buttonSize
-        implicitHeight: panel.buttonSize
+        property string key
+        fixedWidth: panel.buttonWidth
+        text: panel.shortCaption(key)
+        Accessible.name: panel.caption(key)
     }
 
-    Grid {
-        id: content
-
+    Flickable {
+        id: scroller
+        objectName: "editPanelScroll"
         x: panel.padding
         y: panel.padding
-        columns: Theme.compact ? 2 : 1
-        columnSpacing: Theme.margin
-        rowSpacing: Theme.gap
+        width: content.implicitWidth
+        height: Math.min(content.implicitHeight, panel.roomHeight)
+        contentWidth: content.implicitWidth
+        contentHeight: content.implicitHeight
+        clip: true
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
 
-        Column {
-            spacing: Theme.gap
-
-            ValueSlider {
-                objectName: "sizeSlider"
-                control: panel.screen.sizeSlider
-                label: panel.screen.sizeSliderLabel
-                text: panel.sizesHeight ? panel.caption("Height") : panel.caption("LetterSize")
-            }
-            ValueSlider {
-                objectName: "spaceSlider"
-                control: panel.screen.spaceSlider
-                label: panel.screen.spaceSliderLabel
-                text: panel.caption("DateGap")
-            }
-            ValueSlider {
-                objectName: "characterSpacingSlider"
-                control: panel.screen.characterSpacingSlider
-                label: panel.screen.characterSpacingSliderLabel
-                text: panel.caption("LetterSpacing")
-                step: 0.5
-            }
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }
 
         Column {
+            id: content
             spacing: Theme.gap
 
-            // On a short screen the alignment and the dates wrap, to keep the panel beside the stone.
-            Grid {
-                columns: Theme.compact ? 1 : 2
+            Flow {
+                width: panel.buttonsWidth
                 spacing: Theme.gap
 
-                Row {
-                    // From the controls, since a child of a hidden row reads as hidden itself.
-                    visible: panel.shows(panel.screen.alignLeftButton)
-                    spacing: 2
-
-                    PanelButton {
-                        id: alignLeft
-                        objectName: "alignLeft"
-                        control: panel.screen.alignLeftButton
-                        chosen: panel.placement.alignmentIndex === 0
-                        glyph: "format_align_left"
-                        text: panel.caption("AlignLeft")
-                    }
-                    PanelButton {
-                        objectName: "alignCenter"
-                        control: panel.screen.alignCenterButton
-                        chosen: panel.placement.alignmentIndex === 1
-                        glyph: "format_align_center"
-                        text: panel.caption("AlignCenter")
-                    }
-                    PanelButton {
-                        objectName: "alignRight"
-                        control: panel.screen.alignRightButton
-                        chosen: panel.placement.alignmentIndex === 2
-                        glyph: "format_align_right"
-                        text: panel.caption("AlignRight")
-                    }
+                ValueSlider {
+                    objectName: "sizeSlider"
+                    control: panel.screen.sizeSlider
+                    label: panel.screen.sizeSliderLabel
+                    text: panel.sizesHeight ? panel.caption("Height") : panel.caption("LetterSize")
                 }
-                Row {
-                    visible: panel.shows(panel.screen.birthButton)
-                    spacing: 2
-
-                    PanelButton {
-                        id: birth
-                        objectName: "birth"
-                        control: panel.screen.birthButton
-                        chosen: panel.placement.birthActive
-                        glyph: "event"
-                        text: panel.caption("Birth")
-                    }
-                    PanelButton {
-                        objectName: "death"
-                        control: panel.screen.deathButton
-                        chosen: panel.placement.deathActive
-                        glyph: "event_busy"
-                        text: panel.caption("Death")
-                    }
-                    PanelButton {
-                        objectName: "symbols"
-                        control: panel.screen.symbolsButton
-                        chosen: panel.placement.symbolsActive
-                        glyph: "star_border"
-                        text: panel.caption("Symbols")
-                    }
-                    PanelButton {
-                        objectName: "syncAllDateLineSizes"
-                        control: panel.screen.syncAllDateLineSizesButton
-                        chosen: false
-                        glyph: "height"
-                        text: panel.caption("EqualSizes")
-                    }
+                ValueSlider {
+                    objectName: "spaceSlider"
+                    control: panel.screen.spaceSlider
+                    label: panel.screen.spaceSliderLabel
+                    text: panel.caption("DateGap")
+                }
+                ValueSlider {
+                    objectName: "characterSpacingSlider"
+                    control: panel.screen.characterSpacingSlider
+                    label: panel.screen.characterSpacingSliderLabel
+                    text: panel.caption("LetterSpacing")
+                    step: 0.5
                 }
             }
 
-            Row {
-                visible: panel.shows(panel.screen.boldButton) || panel.shows(panel.screen.italicButton)
-                         || panel.shows(panel.screen.keyboardButton)
+            // The buttons that the selected kind of line uses.
+            Flow {
+                width: panel.buttonsWidth
                 spacing: 2
 
                 PanelButton {
-                    id: bold
+                    objectName: "alignLeft"
+                    control: panel.screen.alignLeftButton
+                    chosen: panel.placement.alignmentIndex === 0
+                    glyph: "format_align_left"
+                    key: "AlignLeft"
+                }
+                PanelButton {
+                    objectName: "alignCenter"
+                    control: panel.screen.alignCenterButton
+                    chosen: panel.placement.alignmentIndex === 1
+                    glyph: "format_align_center"
+                    key: "AlignCenter"
+                }
+                PanelButton {
+                    objectName: "alignRight"
+                    control: panel.screen.alignRightButton
+                    chosen: panel.placement.alignmentIndex === 2
+                    glyph: "format_align_right"
+                    key: "AlignRight"
+                }
+                PanelButton {
+                    objectName: "birth"
+                    control: panel.screen.birthButton
+                    chosen: panel.placement.birthActive
+                    glyph: "event"
+                    key: "Birth"
+                }
+                PanelButton {
+                    objectName: "death"
+                    control: panel.screen.deathButton
+                    chosen: panel.placement.deathActive
+                    glyph: "event_busy"
+                    key: "Death"
+                }
+                PanelButton {
+                    objectName: "symbols"
+                    control: panel.screen.symbolsButton
+                    chosen: panel.placement.symbolsActive
+                    glyph: "star_border"
+                    key: "Symbols"
+                }
+                PanelButton {
+                    objectName: "syncAllDateLineSizes"
+                    control: panel.screen.syncAllDateLineSizesButton
+                    chosen: false
+                    glyph: "height"
+                    key: "EqualSizes"
+                }
+                PanelButton {
                     objectName: "bold"
                     control: panel.screen.boldButton
                     chosen: panel.placement.boldActive
                     glyph: "format_bold"
-                    text: panel.caption("Bold")
+                    key: "Bold"
                 }
                 PanelButton {
-                    id: italic
                     objectName: "italic"
                     control: panel.screen.italicButton
                     chosen: panel.placement.italicActive
                     glyph: "format_italic"
-                    text: panel.caption("Italic")
+                    key: "Italic"
                 }
                 PanelButton {
-                    id: keyboard
                     objectName: "keyboard"
                     control: panel.screen.keyboardButton
                     chosen: panel.placement.keyboardActive
                     glyph: "keyboard"
-                    text: panel.caption("Keyboard")
+                    key: "Keyboard"
                 }
-            }
-
-            Row {
-                spacing: 2
-
                 PanelButton {
                     objectName: "syncSize"
                     control: panel.screen.syncSizeFromSelectedButton
                     glyph: "format_size"
-                    text: panel.caption("SyncSize")
+                    key: "SyncSize"
                 }
                 PanelButton {
                     objectName: "syncSpacing"
                     control: panel.screen.syncSpacingFromSelectedButton
                     glyph: "format_line_spacing"
-                    text: panel.caption("SyncSpacing")
+                    key: "SyncSpacing"
                 }
                 PanelButton {
                     objectName: "syncDateGap"
                     control: panel.screen.syncDateGapFromSelectedButton
                     glyph: "space_bar"
-                    text: panel.caption("SyncDateGap")
+                    key: "SyncDateGap"
                 }
                 PanelButton {
                     objectName: "syncFontStyle"
                     control: panel.screen.syncFontStyleFromSelectedButton
                     glyph: "text_format"
-                    text: panel.caption("SyncFontStyle")
+                    key: "SyncFontStyle"
                 }
-            }
-
-            Row {
-                visible: panel.shows(panel.screen.deleteButton) || panel.shows(panel.screen.savePresetButton)
-                         || panel.shows(panel.screen.flipLockToggle)
-                spacing: Theme.gap
-
                 PanelButton {
-                    id: remove
                     objectName: "delete"
                     control: panel.screen.deleteButton
                     glyph: "delete"
-                    text: panel.caption("Delete")
+                    key: "Delete"
                 }
                 PanelButton {
-                    id: savePreset
                     objectName: "savePreset"
                     control: panel.screen.savePresetButton
                     chosen: panel.screen.editor ? panel.screen.editor.presetSavePending : false
                     glyph: "bookmark_border"
-                    text: panel.caption("SavePreset")
+                    key: "SavePreset"
                 }
                 // On, the panel stays where it stands while other lines are chosen or change their size.
                 PanelButton {
                     objectName: "flipLock"
                     control: panel.screen.flipLockToggle
                     glyph: "push_pin"
-                    text: panel.caption("KeepPanelHere")
+                    key: "KeepPanelHere"
                 }
             }
         }

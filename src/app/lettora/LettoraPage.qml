@@ -49,29 +49,6 @@ Item {
                     chosen: page.editor ? page.editor.mode === modelData.mode : false
                     chosenColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16)
                     chosenInk: Theme.accent
-                    implicitHeight: Theme.controlSize
-                    contentItem: Row {
-                        spacing: 6
-                        opacity: tab.enabled ? 1 : Theme.disabledOpacity
-                        // A narrow palette has room for the caption alone.
-                        Icon {
-                            visible: !Theme.compact
-                            name: tab.glyph
-                            color: tab.ink
-                            height: parent.height
-                            font.pixelSize: 20
-                        }
-                        Label {
-                            text: tab.text
-                            color: tab.ink
-                            height: parent.height
-                            verticalAlignment: Text.AlignVCenter
-                            textFormat: Text.PlainText
-                            font.weight: Font.DemiBold
-                        }
-                    }
-                    topPadding: 0
-                    leftPadding: (width - contentItem.implicitWidth) / 2
                 }
             }
         }
@@ -142,55 +119,34 @@ Item {
         }
     }
 
-    Panel {
+    // The buttons for the whole inscription, each with its caption; where the room beside the palette is short for
+    // them they wrap into a second row.
+    ActionBar {
         id: actions
         objectName: "layoutActions"
         anchors.left: palette.right
         anchors.top: parent.top
         anchors.margins: Theme.margin
-        width: actionRow.implicitWidth + 2 * padding
-        height: actionRow.implicitHeight + 2 * padding
-
-        // The captions show while the bar with them leaves the confirm free; in a language whose captions are longer
-        // the icons stay alone, each with its caption as a tooltip.
-        readonly property real captionedWidth: {
-            let width = 2 * padding + Math.max(0, actionButtons.count - 1) * actionRow.spacing;
-            for (let index = 0; index < actionButtons.count; ++index) {
-                const button = actionButtons.itemAt(index);
-                if (button && button.visible)
-                    width += button.captionedWidth;
-            }
-            return width;
-        }
-        readonly property bool captioned: !Theme.compact && x + captionedWidth + Theme.gap <= confirmPanel.x
-
-        Row {
-            id: actionRow
-            x: actions.padding
-            y: actions.padding
-            // A captioned button has room of its own around its caption.
-            spacing: Theme.compact ? 0 : 2
-
-            Repeater {
-                id: actionButtons
-                model: [{ key: "alignAllLeftButton", glyph: "format_align_left", text: "Left" },
-                        { key: "alignAllCenterButton", glyph: "format_align_center", text: "Centre" },
-                        { key: "alignAllRightButton", glyph: "format_align_right", text: "Right" },
-                        { key: "toggleAllDateLinesLayoutButton", glyph: "call_split", text: "Split dates" },
-                        { key: "toggleAllDateLineSymbolsButton", glyph: "flare", text: "Symbols" },
-                        { key: "syncAllFieldSizesButton", glyph: "format_size", text: "Equal sizes" },
-                        { key: "toggleAllNamesCaseButton", glyph: "text_fields", text: "Capitals" },
-                        { key: "capitalizeAllNamesButton", letters: "Aa", text: "Capitalised" },
-                        { key: "uppercaseAllNamesButton", letters: "AA", text: "All capitals" }]
-                ActionButton {
-                    required property var modelData
-                    objectName: modelData.key
-                    control: page.screen[modelData.key]
-                    glyph: modelData.glyph || ""
-                    letters: modelData.letters || ""
-                    text: page.caption(modelData.text)
-                    showCaption: actions.captioned
-                }
+        maxWidth: confirmPanel.x - x - Theme.gap
+        padding: Theme.gap
+        Repeater {
+            id: actionButtons
+            model: [{ key: "alignAllLeftButton", glyph: "format_align_left", text: "Left" },
+                    { key: "alignAllCenterButton", glyph: "format_align_center", text: "Centre" },
+                    { key: "alignAllRightButton", glyph: "format_align_right", text: "Right" },
+                    { key: "toggleAllDateLinesLayoutButton", glyph: "call_split", text: "Split dates" },
+                    { key: "toggleAllDateLineSymbolsButton", glyph: "flare", text: "Symbols" },
+                    { key: "syncAllFieldSizesButton", glyph: "format_size", text: "Equal sizes" },
+                    { key: "toggleAllNamesCaseButton", glyph: "text_fields", text: "Capitals" },
+                    { key: "capitalizeAllNamesButton", letters: "Aa", text: "Capitalised" },
+                    { key: "uppercaseAllNamesButton", letters: "AA", text: "All capitals" }]
+            ActionButton {
+                required property var modelData
+                objectName: modelData.key
+                control: page.screen[modelData.key]
+                glyph: modelData.glyph || ""
+                letters: modelData.letters || ""
+                text: page.caption(modelData.text)
             }
         }
     }
@@ -201,7 +157,8 @@ Item {
         anchors.top: parent.top
         anchors.margins: Theme.margin
         width: confirm.implicitWidth + 2 * padding
-        height: actions.height
+        // As high as a row of the captioned buttons beside it.
+        height: Theme.controlSize + 12 + 2 * padding
 
         ActionButton {
             id: confirm
@@ -418,15 +375,18 @@ Item {
                 }
             }
 
-            // What typing or a paste left out of the line, for a few seconds under it.
+            // What typing or a paste left out of the line, for a few seconds beside it: under it, or over it where the
+            // edit panel stands under the line.
             Rectangle {
                 id: refusalBubble
 
                 property bool shown: false
+                readonly property bool panelUnder: page.screen.editPanel ? !page.screen.editPanel.showsAbove : false
 
                 visible: shown && typing.visible
                 x: Math.max(0, Math.min(typing.x + (typing.width - width) / 2, parent.width - width))
-                y: Math.min(typing.y + typing.height + Theme.gap, parent.height - height)
+                y: panelUnder ? Math.max(0, typing.y - height - Theme.gap)
+                              : Math.min(typing.y + typing.height + Theme.gap, parent.height - height)
                 width: Math.min(refusal.implicitWidth + 2 * Theme.margin, parent.width)
                 height: refusal.implicitHeight + Theme.gap * 2
                 radius: Theme.radius
@@ -487,11 +447,39 @@ Item {
         }
     }
 
-    // The floating panel beside the selected line.
-    LettoraEditPanel {
-        id: editPanel
-        screen: page.screen
-        canvasRect: Qt.rect(stage.x + canvas.x, stage.y + canvas.y, canvas.width, canvas.height)
+    // While the panel beside the selected line stands over the palette, the palette rests behind a veil, so that
+    // nothing of it shows or is pressed half under the panel.
+    Rectangle {
+        objectName: "paletteVeil"
+        x: palette.x
+        y: palette.y
+        width: palette.width
+        height: palette.height
+        radius: palette.radius
+        visible: palette.visible && editPanel.visible && editPanel.x + panelRoom.x < palette.x + palette.width
+        color: Qt.rgba(Theme.panel.r, Theme.panel.g, Theme.panel.b, 0.85)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    // The floating panel beside the selected line, below the bars along the top.
+    Item {
+        id: panelRoom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.top: parent.top
+        anchors.topMargin: Math.max(actions.y + actions.height, confirmPanel.y + confirmPanel.height)
+
+        LettoraEditPanel {
+            id: editPanel
+            screen: page.screen
+            canvasRect: Qt.rect(stage.x + canvas.x, stage.y + canvas.y - panelRoom.y, canvas.width, canvas.height)
+        }
     }
 
     // The ghost of what is carried, under the pointer.

@@ -92,6 +92,11 @@ LettoraEditPanel& EditPanel(Scene& scene, LettoraUIManager& editor) {
     editor.dynamicPanel = object;
     panel.dynamicPanel = object;
     panel.dynamicPanelGroup = scene.Expose("editPanelGroup", object.Add<FaderGroup>());
+    // A line that grows or shrinks while it is chosen (a new line typed into a verse, a larger size) takes its panel
+    // with it, so that the panel never stands over the line it edits.
+    QObject::connect(&editor, &LettoraUIManager::layoutChanged, &panel, [&panel] {
+        if (panel.dynamicPanel && panel.dynamicPanel->IsActiveInHierarchy()) panel.PositionPanel();
+    });
 
     panel.sizeSlider =
         AddSlider(scene, AddRow(object, "SizeSlider", panel.sliderVisual), "sizeSlider", panel.sizeLabel);

@@ -117,20 +117,31 @@ Item {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.rightMargin: 2
-                            width: Theme.controlSize
-                            height: Theme.controlSize - 4
+                            // The eye with its word, as a tablet shows no tooltips.
+                            width: eyeRow.implicitWidth + 2 * Theme.gap
+                            height: Math.max(Theme.controlSize - 4, 48)
                             control: page.screen.passwordToggle
                             // A click leaves the keyboard with the password.
                             focusPolicy: Qt.TabFocus
                             keyboardFromScene: true
                             text: hidden ? "Show password" : "Hide password"
-                            HoverTip {
-                                wanted: eye.hovered
-                                text: eye.text
-                            }
-                            contentItem: Icon {
-                                name: eye.hidden ? "visibility" : "visibility_off"
-                                color: Theme.quietText
+                            contentItem: Row {
+                                id: eyeRow
+                                spacing: 4
+                                leftPadding: Theme.gap
+                                Icon {
+                                    name: eye.hidden ? "visibility" : "visibility_off"
+                                    color: Theme.quietText
+                                    height: eye.availableHeight
+                                }
+                                Label {
+                                    text: eye.hidden ? "Show" : "Hide"
+                                    color: Theme.quietText
+                                    height: eye.availableHeight
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: Theme.smallFontSize
+                                    textFormat: Text.PlainText
+                                }
                             }
                         }
                     }

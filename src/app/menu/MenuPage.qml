@@ -142,7 +142,8 @@ Item {
         id: choice
         visible: page.contentShown
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: Theme.compact ? 24 : 16
+        // Up by half the message, while one shows, so that the message stands under the kinds of grave.
+        anchors.verticalCenterOffset: (Theme.compact ? 24 : 16) - (message.visible ? (message.height + Theme.gap) / 2 : 0)
         spacing: Theme.compact ? Theme.gap : 20
 
         Label {
@@ -226,6 +227,7 @@ Item {
 
     // Why an entry was refused.
     Panel {
+        id: message
         objectName: "message"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: footer.top
@@ -260,6 +262,22 @@ Item {
         color: Theme.quietText
         font.pixelSize: Theme.smallFontSize
         textFormat: Text.PlainText
+    }
+
+    // While a panel is open the menu under it rests behind a veil, so that nothing shows or is pressed half under the
+    // panel.
+    Rectangle {
+        objectName: "menuScrim"
+        anchors.fill: parent
+        visible: (page.screen.settingsPanel ? page.screen.settingsPanel.active : false)
+                 || (page.screen.savedDesignsPanel ? page.screen.savedDesignsPanel.active : false)
+        color: Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 0.82)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
     }
 
     // The panels are closed at the start, so they are made once the cover is on the screen.

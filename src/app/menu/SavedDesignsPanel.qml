@@ -97,12 +97,16 @@ Panel {
             readonly property var picture: object ? object.child("Thumbnail") : null
             readonly property var pictureImage: picture ? picture.control("Image") : null
             width: ListView.view.width - (list.ScrollBar.vertical.visible ? 12 : 0)
-            height: Math.max(open.implicitHeight, Theme.controlSize)
+            height: Math.max(open.implicitHeight, binButton.implicitHeight, Theme.controlSize)
 
             ControlButton {
                 id: open
                 objectName: "savedDesign" + row.index
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.right: binButton.left
+                anchors.rightMargin: Theme.gap
                 control: row.object ? row.object.control("Button") : null
                 text: name.text
                 chosen: false
@@ -158,7 +162,6 @@ Panel {
                         anchors.left: frame.right
                         anchors.leftMargin: Theme.margin
                         anchors.right: parent.right
-                        anchors.rightMargin: Theme.controlSize + Theme.gap
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
                         Label {
@@ -184,16 +187,16 @@ Panel {
                 }
             }
 
-            // The bin, marked while its delete is being asked.
+            // The bin beside the row, with its caption, marked while its delete is being asked.
             ActionButton {
+                id: binButton
                 objectName: "savedDesignDelete" + row.index
                 anchors.right: parent.right
-                anchors.rightMargin: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
                 control: row.binControl
                 glyph: "delete"
                 text: panel.text("Menu_SavedDesignsDelete", "Delete design")
-                showCaption: false
+                fixedWidth: Theme.compact ? 72 : 84
                 chosen: control ? !Qt.colorEqual(control.color, "#ffffff") && !hovered && !pressed : false
             }
         }

@@ -218,56 +218,58 @@ Panel {
                     objectName: "channelChoice"
                     dropdown: panel.screen.channelDropdown
                 }
-                Row {
+                // Each with its words, wrapping within the panel.
+                Flow {
+                    width: parent.width
                     spacing: Theme.gap
                     ActionButton {
                         objectName: "debugSession"
                         control: panel.screen.debugButton
                         glyph: "refresh"
                         text: "Session"
-                        showCaption: false
+                        fixedWidth: 132
                     }
                     ActionButton {
                         objectName: "debugPicks"
                         control: panel.screen.picksButton
                         glyph: "list"
                         text: "Log picks"
-                        showCaption: false
+                        fixedWidth: 132
                     }
                     ActionButton {
                         objectName: "debugAccess"
                         control: panel.screen.accessButton
                         glyph: "sync"
                         text: "Reload access"
-                        showCaption: false
+                        fixedWidth: 132
                     }
                     ActionButton {
                         objectName: "debugProbe"
                         control: panel.screen.probeButton
                         glyph: "format_list_bulleted"
                         text: "Test picks"
-                        showCaption: false
+                        fixedWidth: 132
                     }
                     ActionButton {
                         objectName: "debugSavedGraves"
                         control: panel.screen.debugSavedGraves
                         glyph: "folder_open"
                         text: "Log saved designs"
-                        showCaption: false
+                        fixedWidth: 132
                     }
                     ActionButton {
                         objectName: "debugSavedGraveDetail"
                         control: panel.screen.debugSavedGraveDetail
                         glyph: "description"
                         text: "Log the design of the id below"
-                        showCaption: false
+                        fixedWidth: 132
                     }
                     ActionButton {
                         objectName: "debugSavedGraveOpen"
                         control: panel.screen.debugSavedGraveOpen
                         glyph: "launch"
                         text: "Open the design of the id below"
-                        showCaption: false
+                        fixedWidth: 132
                     }
                 }
                 FormField {

@@ -1,17 +1,21 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// An action of the top bar: an icon over its caption, or the icon alone with a tooltip where room is short.
+// An action of a bar: an icon over its caption. A tablet shows no tooltips, so the caption stays; only where a
+// caption is shown beside the button may it go without, and then it has a tooltip.
 ControlButton {
     id: button
 
     property string glyph
     // Letters drawn in place of the icon, for an action that is best shown by its letters, such as a case.
     property string letters
-    property bool showCaption: !Theme.compact
+    property bool showCaption: true
+    // Above 0, the button keeps this width and its caption takes up to two lines in it.
+    property real fixedWidth: 0
 
     // The width with the caption shown, so that a bar can tell whether its captions fit.
-    readonly property real captionedWidth: Math.max(Theme.controlSize, caption.implicitWidth + 2 * Theme.gap + 4)
+    readonly property real captionedWidth: fixedWidth > 0 ? fixedWidth
+                                                          : Math.max(Theme.controlSize, caption.implicitWidth + 2 * Theme.gap + 4)
 
     implicitWidth: showCaption ? captionedWidth : Theme.controlSize
     implicitHeight: showCaption ? Theme.controlSize + caption.implicitHeight - 6 : Theme.controlSize
@@ -42,6 +46,9 @@ ControlButton {
             font.pixelSize: Theme.smallFontSize
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideNone
+            wrapMode: button.fixedWidth > 0 ? Text.Wrap : Text.NoWrap
+            maximumLineCount: 2
+            lineHeight: 0.9
             textFormat: Text.PlainText
         }
     }

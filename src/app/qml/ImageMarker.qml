@@ -3,6 +3,7 @@ import QtQuick
 // An image of the scene drawn where its object stands, such as the sign on an empty place for an add.
 Item {
     id: marker
+    objectName: "imageMarker"
 
     property var object
     readonly property var anchor: object ? object.control("ScreenAnchor") : null
@@ -13,6 +14,20 @@ Item {
     width: Theme.signSize
     height: Theme.signSize
     visible: (anchor ? anchor.inFront : false) && (image ? image.shown : false)
+
+    // A tap on the sign meets the add behind it, so the sign stays on its place and other markers keep off it.
+    Binding {
+        target: marker.anchor
+        when: marker.anchor !== null && marker.visible
+        property: "keepApart"
+        value: Qt.size(marker.width + 6, marker.height + 6)
+    }
+    Binding {
+        target: marker.anchor
+        when: marker.anchor !== null
+        property: "stays"
+        value: true
+    }
 
     Image {
         anchors.fill: parent

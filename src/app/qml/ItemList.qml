@@ -102,6 +102,16 @@ Panel {
             objectName: "item" + index
         }
 
+        // A mouse wheel turns across the row; either way it moves the cards along it.
+        WheelHandler {
+            target: null
+            onWheel: event => {
+                const delta = Math.abs(event.angleDelta.y) >= Math.abs(event.angleDelta.x) ? event.angleDelta.y
+                                                                                            : event.angleDelta.x;
+                row.contentX = Math.max(0, Math.min(row.contentWidth - row.width, row.contentX - delta));
+            }
+        }
+
         onContentXChanged: if (!list.restoring && list.scroll) list.scroll.reportPosition(Qt.point(contentX, 0))
         onContentWidthChanged: { list.restore(); list.report(); }
         onWidthChanged: list.report()

@@ -374,6 +374,9 @@ void LettoraFieldData::SetDefaultMaxContainerSize(bool applyToBoxes) {
     }
     RecalculateFieldsSizeGlobal();
     RecalculateApects();
+    // The boxes changed their widths; the column is laid out by hand, so it is laid out again, or the dates would
+    // stand where the old widths put them, over each other.
+    if (auto* host = LettoraUIManager::Instance()) host->RefreshLayout();
 }
 
 void LettoraFieldData::BeginEdit() {

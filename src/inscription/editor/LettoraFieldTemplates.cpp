@@ -5,6 +5,7 @@
 #include "inscription/editor/LettoraFieldData.h"
 #include "inscription/editor/LettoraOverflowCorrectors.h"
 #include "platform/assets/ModelTemplate.h"
+#include "platform/locale/Localization.h"
 
 namespace velmora {
 
@@ -152,10 +153,18 @@ TemplatePtr MakeBaseField(const LettoraFieldTemplate& description) {
     }
 }
 
+/// A catalog gives a hint as a key of the inscription's string table, so that it reads in every language; a hint that
+/// the table does not know is shown as it is written.
+QString LocalizedHint(const QString& hint) {
+    if (hint.trimmed().isEmpty()) return hint;
+    const QString text = Localization::Lookup("Lettora", hint);
+    return text.trimmed().isEmpty() ? hint : text;
+}
+
 void SetHint(LettoraFieldData* date, const QString& hint) {
     if (!date || hint.isEmpty()) return;
     auto* input = date->Owner().Get<InputField>();
-    if (input && input->placeholder) input->placeholder->text = hint;
+    if (input && input->placeholder) input->placeholder->text = LocalizedHint(hint);
 }
 
 }  // namespace
@@ -174,6 +183,8 @@ TemplatePtr MakeLettoraField(const LettoraFieldTemplate& description) {
     field.horizontalSpaceMin = description.horizontalSpaceMin;
     field.horizontalSpaceMax = std::max(description.horizontalSpaceMax, description.horizontalSpaceMin);
     ApplyRecord(field, description.field);
+    if (auto* input = root->Get<InputField>(); input && input->placeholder)
+        input->placeholder->text = LocalizedHint(input->placeholder->text);
     if (field.IsDateLine()) {
         SetHint(field.date1Data, description.date1Placeholder);
         SetHint(field.date2Data, description.date2Placeholder);

@@ -9,6 +9,7 @@
 #include "platform/assets/Font.h"
 #include "platform/assets/ModelTemplate.h"
 #include "platform/assets/Texture.h"
+#include "platform/locale/Localization.h"
 #include "support/Support.h"
 
 namespace velmora {
@@ -311,6 +312,32 @@ TEST_F(Layout, AGroupThatOverflowsIsShiftedBackByItsAlignment) {
         EXPECT_EQ(boxes[0]->position.x, first);
         EXPECT_EQ(boxes[1]->position.x, first + 90);
         EXPECT_EQ(boxes[2]->position.x, 180);
+    }
+}
+
+// A catalog names a field's hint by a key of the inscription's table, so an empty line asks for a name in the
+// customer's language; a hint that the table does not know stays as the catalog wrote it.
+TEST_F(Layout, AnEmptyFieldAsksInTheCustomersLanguage) {
+    LettoraFieldTemplate name;
+    name.field.eFontSize = 160;
+    LettoraFieldTemplate dates;
+    dates.field.eFieldType = LettoraSnapshotSystem::FieldType::DateLine;
+    dates.field.eFieldHeight = 72;
+    dates.field.eImageSize = {72, 72};
+    dates.date1Placeholder = "1.1.1950";
+    for (auto [code, asked] : {std::pair{"sk", "Meno a priezvisko"},
+                               {"cs", "Jméno a příjmení"},
+                               {"pl", "Imię i nazwisko"},
+                               {"en", "Name and surname"}}) {
+        Localization::SelectLocale(code);
+        name.field.eFieldPlaceholder = "Placeholder_Name";
+        auto& field = *Instantiate(MakeLettoraField(name), Column())->Get<LettoraFieldData>();
+        EXPECT_EQ(field.Placeholder()->text, QString::fromUtf8(asked)) << code;
+        name.field.eFieldPlaceholder = QString::fromUtf8("Meno zosnulého");
+        EXPECT_EQ(Instantiate(MakeLettoraField(name), Column())->Get<LettoraFieldData>()->Placeholder()->text,
+                  QString::fromUtf8("Meno zosnulého"));
+        auto& line = *Instantiate(MakeLettoraField(dates), Column())->Get<LettoraFieldData>();
+        EXPECT_EQ(line.date1Data->Placeholder()->text, "1.1.1950");
     }
 }
 

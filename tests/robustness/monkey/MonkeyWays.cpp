@@ -39,6 +39,8 @@ bool Monkey::TapNamed(const QString& objectName) {
         // It went while the screen settled, as a panel does that closes by itself.
         return false;
     }
+    // Off the window, as on a page that slides in or out while the window is resized, nobody can press it.
+    if (!QRect(QPoint(), journey_->Window().size()).contains(at)) return false;
     journey_->Tap(at);
     Pause(0.3);
     return true;
