@@ -122,8 +122,8 @@ TEST(ScaleClamp, BelowTheMinimumGivesTheMinimumElseAboveTheMaximumTheMaximum) {
                    {2, 0.5f, 0.4f, 0.4f}}) {
         const float clamped = ClampScaleValue(c.scale, c.min, c.max);
         EXPECT_EQ(clamped, c.clamped) << c.scale << " in " << c.min << ".." << c.max;
-        EXPECT_EQ(ClampScaleValue(clamped, c.min, c.max), clamped) << "again, " << c.scale << " in " << c.min << ".."
-                                                                   << c.max;
+        EXPECT_EQ(ClampScaleValue(clamped, c.min, c.max), clamped)
+            << "again, " << c.scale << " in " << c.min << ".." << c.max;
     }
     EXPECT_FALSE(ScaleDiffers(1, std::nextafter(1.0f, 2.0f)));
     EXPECT_TRUE(ScaleDiffers(1, 1.0001f));
