@@ -7,7 +7,7 @@ Panel {
 
     default property alias buttons: flow.data
     // The most that the bar may take; it is never wider than its actions in one row.
-    property real maxWidth: Number.MAX_VALUE
+    property real maxWidth: Infinity
     // The width of the actions in one row.
     readonly property real naturalWidth: {
         let width = 0;
