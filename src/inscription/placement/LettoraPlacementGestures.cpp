@@ -73,14 +73,20 @@ void LettoraPlacementManager::ClampScale(LettoraPin& pin) {
     Object& plane = *pin.universalPlanePrefab;
     const float scale = plane.LocalScale().x;
     const float clamped = ClampScaleValue(scale, minScale, maxScale);
+    const bool scaled = ScaleDiffers(scale, clamped);
+    if (scaled) plane.SetLocalScale(Vec3(clamped));
+    // The position is held in at the size the content now has: held in at its earlier size, content that was too
+    // large would stand off the middle of its bounds, and stand elsewhere again once clamped at its new size.
     const Vec3 position = ClampPosition(pin, plane.LocalPosition());
-    const bool moved = ScaleDiffers(scale, clamped) || glm::distance(position, plane.LocalPosition()) > 1e-6f;
-    if (ScaleDiffers(scale, clamped)) plane.SetLocalScale(Vec3(clamped));
+    const bool moved = scaled || glm::distance(position, plane.LocalPosition()) > 1e-6f;
     plane.SetLocalPosition(position);
     // A plane bent onto the stone where it stood before would float or sink where it stands now. One that has not
     // started is bent once it does.
     SurfaceProjector* projector = moved ? Projector(pin) : nullptr;
     if (projector && projector->HasStarted()) projector->SnapToSurface();
+    // Where the clamp put shown content is where the customer sees it, so it is kept there: otherwise the next
+    // rebuild, the AR room and a reopened design put it back where it stood before.
+    if (moved && plane.IsActiveInHierarchy()) SavePlacementData(pin, false);
 }
 
 Vec3 LettoraPlacementManager::ClampPosition(LettoraPin& pin, Vec3 localPosition) {

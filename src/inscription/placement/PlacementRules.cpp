@@ -32,7 +32,12 @@ Vec3 ParentScale(const Object& plane) { return plane.Parent() ? plane.Parent()->
 
 }  // namespace
 
-float ClampScaleValue(float scale, float minScale, float maxScale) { return ClampLowFirst(scale, minScale, maxScale); }
+float ClampScaleValue(float scale, float minScale, float maxScale) {
+    // A maximum below the minimum is the largest scale at which the content still fits its bounds: it wins for every
+    // scale, so that the content stays inside and a second clamp leaves it as the first did.
+    if (maxScale < minScale) return maxScale;
+    return ClampLowFirst(scale, minScale, maxScale);
+}
 
 bool ScaleDiffers(float a, float b) {
     return std::abs(a - b) >= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), kTiny);
@@ -64,7 +69,10 @@ Vec3 ClampInsideBounds(const Object& plane, const BoxCollider& planeCollider, co
     const float ey = std::abs(planeCollider.size.y * 0.5f * planeScale.y) / roomScale.y;
     const float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
     const Vec2 reach{ex * c + ey * s, ex * s + ey * c};
-    const Vec3 centreOffset = room.InverseTransformVector(plane.TransformVector(planeCollider.center));
+    // The content's centre on the plane's face: the collider's depth is only where the plane was last bent onto the
+    // stone, and on a plane that leans in its bounds it would move the content up or down with each bend.
+    const Vec3 faceCentre{planeCollider.center.x, planeCollider.center.y, 0};
+    const Vec3 centreOffset = room.InverseTransformVector(plane.TransformVector(faceCentre));
 
     Vec3 kept = asked;
     for (int axis = 0; axis < 2; ++axis) {

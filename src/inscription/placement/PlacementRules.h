@@ -9,8 +9,8 @@
 // applies them to the selected pin; they hold no state of their own.
 namespace velmora {
 
-/// The scale below the minimum gives the minimum, else above the maximum the maximum, so a maximum below the minimum
-/// wins for large values.
+/// The scale below the minimum gives the minimum, else above the maximum the maximum; a maximum below the minimum
+/// wins for every scale, so that clamping twice gives what clamping once gave.
 float ClampScaleValue(float scale, float minScale, float maxScale);
 /// Whether two scales differ by more than the rounding of either.
 bool ScaleDiffers(float a, float b);

@@ -4,6 +4,7 @@
 #include "common/SceneUtilities.h"
 #include "configurator/ScreenFixture.h"
 #include "inscription/placement/LettoraPlacementManager.h"
+#include "inscription/placement/PlacementRules.h"
 #include "inscription/state/LettoraCache.h"
 #include "platform/assets/Material.h"
 #include "platform/assets/Texture.h"
@@ -230,6 +231,11 @@ TEST_F(EngravingTest, ClampingEveryPinLeavesAPinWithoutBoundsItsSize) {
     Engraving().ClampAllScales();
     EXPECT_FLOAT_EQ(tight.universalPlanePrefab->LocalScale().x, 0.5f) << "half as wide bounds, half the size";
     EXPECT_FLOAT_EQ(free.universalPlanePrefab->LocalScale().x, 1) << "the other pin's bounds do not shrink it";
+    // Held in at its new size it fills its bounds exactly, so it stands in their middle; held in at the size it had,
+    // it would stand 5 cm to one side, and back in the middle at the next clamp.
+    EXPECT_THAT(tight.universalPlanePrefab->LocalPosition(), IsAt(0.15f, 0.1f, 0));
+    Engraving().ClampAllScales();
+    EXPECT_THAT(tight.universalPlanePrefab->LocalPosition(), IsAt(0.15f, 0.1f, 0));
 }
 
 TEST_F(EngravingTest, LeavingTheModeShowsAgainOnlyWhatItHid) {
@@ -362,6 +368,27 @@ TEST_F(EngravingTest, AnOrnamentHeldInByItsBoundsIsKeptWhereItIsShown) {
     const auto* kept = TheBuilder().isMemorialInScene
                            ? Builder::currentMemorialDescription->FindPlacement("ornament-1", false)
                            : Builder::currentGraveDescription->FindPlacement("ornament-1");
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(kept->localPosition, IsAt(shown.x, shown.y, shown.z));
+}
+
+// Selecting a text to colour it clamps it into its bounds; where it then stands is where it is kept, so that the
+// next rebuild, the room and the reopened design do not put it back where it stood before.
+TEST_F(EngravingTest, ATextThatSelectingMovesIntoItsBoundsIsKeptWhereItNowStands) {
+    LettoraPin& text = AddPin({.id = "lettora-3", .at = {0, 0.3f, 0}});
+    SavePinPlacement(text, false);
+    Object& bounds = text.Owner().AddChild("Bounds");
+    bounds.Add<BoxCollider>().size = {0.6f, 0.4f, 0.02f};
+    text.movementBounds = bounds.Get<BoxCollider>();
+    EnterMode();
+    TapPlane(text);
+    ASSERT_EQ(Selected(), "lettora-3");
+
+    const Vec3 shown = text.universalPlanePrefab->LocalPosition();
+    ASSERT_LT(shown.y, 0.3f) << "the bounds hold it lower than it stood";
+    const auto* kept = TheBuilder().isMemorialInScene
+                           ? Builder::currentMemorialDescription->FindPlacement("lettora-3", false)
+                           : Builder::currentGraveDescription->FindPlacement("lettora-3");
     ASSERT_TRUE(kept);
     EXPECT_THAT(kept->localPosition, IsAt(shown.x, shown.y, shown.z));
 }

@@ -54,6 +54,19 @@ TEST_F(Clamping, ContentBesideThePlanesOriginIsKeptInByItsOwnCentre) {
     EXPECT_THAT(Clamp({-1, 0, 0}), IsAt(-0.25f, 0, 0));
 }
 
+TEST_F(Clamping, AnInscriptionLeaningInItsBoundsIsKeptInWhereverItsBendLies) {
+    // The content's depth is where its bend lies before or behind the plane, which depends on what the plane was
+    // last bent onto. A plane leaning back 30° in its bounds must stand in the same place however deep it is bent.
+    pin.plane.SetLocalEulerAngles({30, 0, 0});
+    pin.content.center = {0.05f, 0, 0};
+    const Vec3 flat = Clamp({1, 1, 0.02f});
+    EXPECT_THAT(flat, IsAt(0.15f, 0.15f, 0.02f));
+    for (float depth : {-0.03f, 0.01f, 0.036f}) {
+        pin.content.center.z = depth;
+        EXPECT_THAT(Clamp({1, 1, 0.02f}), IsAt(flat.x, flat.y, flat.z)) << depth;
+    }
+}
+
 TEST_F(Clamping, ContentWiderThanItsBoundsSticksToTheLowerLimitFromBelowAndToTheUpperOtherwise) {
     // 0.8 wide in 0.6: the lower limit is 0.1 and the upper -0.1.
     pin.content.size = {0.8f, 0.1f, 0.001f};
@@ -98,12 +111,19 @@ TEST(ScaleClamp, BelowTheMinimumGivesTheMinimumElseAboveTheMaximumTheMaximum) {
     struct Case {
         float scale, min, max, clamped;
     };
+    // Bounds too small for the smallest scale allow only the largest scale that fits them, whatever is asked: the
+    // content stays inside its place, and clamping it again does not move it back and forth.
     for (Case c : {Case{0.3f, 0.5f, 1, 0.5f},
                    {0.7f, 0.5f, 1, 0.7f},
                    {2, 0.5f, 1, 1},
-                   {0.45f, 0.5f, 0.4f, 0.5f},
+                   {0.45f, 0.5f, 0.4f, 0.4f},
+                   {0.3f, 0.5f, 0.4f, 0.4f},
+                   {0.5f, 0.5f, 0.4f, 0.4f},
                    {2, 0.5f, 0.4f, 0.4f}}) {
-        EXPECT_EQ(ClampScaleValue(c.scale, c.min, c.max), c.clamped) << c.scale << " in " << c.min << ".." << c.max;
+        const float clamped = ClampScaleValue(c.scale, c.min, c.max);
+        EXPECT_EQ(clamped, c.clamped) << c.scale << " in " << c.min << ".." << c.max;
+        EXPECT_EQ(ClampScaleValue(clamped, c.min, c.max), clamped)
+            << "again, " << c.scale << " in " << c.min << ".." << c.max;
     }
     EXPECT_FALSE(ScaleDiffers(1, std::nextafter(1.0f, 2.0f)));
     EXPECT_TRUE(ScaleDiffers(1, 1.0001f));
