@@ -118,7 +118,13 @@ TEST_F(Adds, AnAddIsShownExactlyWhileTheToggleIsOn) {
     add->Add<BoxCollider>().size = {0.1f, 0.2f, 0.1f};
     add->tag = Tags::kSideAdd;
     lists.adds[AddSlot::Left][2]->Add = Template(std::move(add));
-    for (auto [state, on] : {std::pair{Builder::kAddsOff, false}, {Builder::kAddsOnWithAdd, true}}) {
+    struct Case {
+        Builder::AddsState state;
+        bool on;
+    };
+    for (const Case& entered : {Case{Builder::kAddsOff, false}, Case{Builder::kAddsOnWithAdd, true}}) {
+        const Builder::AddsState state = entered.state;
+        const bool on = entered.on;
         Builder::addTypes = {2, 2, 2};
         Builder::lastAddsState = state;
         Builder& builder = Enter(kSingleGrave, false);

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QScreen>
 
 #include "inscription/editor/LettoraDrag.h"
@@ -171,22 +170,25 @@ QVariantList LettoraCanvasItem::PaintedTexts() const {
 void LettoraCanvasItem::paint(QPainter* painter) {
     painting_.clear();
     PaintStone(*painter);
-    const auto done = qScopeGuard([this] {
-        const QMutexLocker lock(&paintedLock_);
-        paintedTexts_ = painting_;
-    });
+    PaintLettering(*painter);
+    // The look check reads what was painted from another thread.
+    const QMutexLocker lock(&paintedLock_);
+    paintedTexts_ = painting_;
+}
+
+void LettoraCanvasItem::PaintLettering(QPainter& painter) {
     auto* controller = Controller();
     if (!controller || width() <= 0) return;
-    painter->save();
-    painter->scale(Scale(), Scale());
-    PaintFieldHints(*painter);
+    painter.save();
+    painter.scale(Scale(), Scale());
+    PaintFieldHints(painter);
     LettoraCanvasLayout shown = controller->Layout();
     std::erase_if(shown.items, [this](const auto& item) { return item.text && item.text == editText_; });
-    PaintCanvas(*painter, shown, ink_);
+    PaintCanvas(painter, shown, ink_);
     for (const auto& item : shown.items) {
         if (item.text) NotePainted(item.rect, *item.text);
     }
-    painter->restore();
+    painter.restore();
 }
 
 void LettoraCanvasItem::NotePainted(const QRectF& rect, const TextBlock& text, qreal factor) {

@@ -69,6 +69,7 @@ private:
     void Follow();
     void FollowInput();
     void PaintStone(QPainter& painter) const;
+    void PaintLettering(QPainter& painter);
     void PaintFieldHints(QPainter& painter);
     /// Notes where the texts of a layout were drawn, in item pixels.
     void NotePainted(const QRectF& rect, const TextBlock& text, qreal factor = 1);
