@@ -576,14 +576,7 @@ protected:
         }
         Catalog().RemoveAllBlocks();
 
-        VelmSavedDesignLoader& loader = AddLoader();
-        int failures = 0;
-        loader.ResolveFailed.Subscribe(loader, [&] { ++failures; });
-        loader.LoadFailed.Subscribe(loader, [&] { ++failures; });
-        const Ref<VelmSavedDesignLoader> alive(&loader);
-        loader.LoadSavedDesignById(id);
-        ASSERT_TRUE(RunUntil([&] { return !alive || failures > 0; }));
-        ASSERT_EQ(failures, 0) << "the saved design did not open";
+        ASSERT_TRUE(OpenThroughLoader(id)) << "the saved design did not open";
         // As the editor leaves it once it has rendered the texts again.
         LettoraCache::restoreSavedDesignLettora = false;
         for (const auto& [pinId, text] : texts) {

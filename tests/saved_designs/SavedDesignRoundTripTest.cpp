@@ -175,14 +175,7 @@ TEST_F(RoundTrip, ADesignSavedAndOpenedOverAnotherIsSavedAgainAsItWas) {
 
         DesignAnything();
         EngraveAnything();
-        VelmSavedDesignLoader& loader = AddLoader();
-        int failures = 0;
-        loader.ResolveFailed.Subscribe(loader, [&] { ++failures; });
-        loader.LoadFailed.Subscribe(loader, [&] { ++failures; });
-        const Ref<VelmSavedDesignLoader> alive(&loader);
-        loader.LoadSavedDesignById(id);
-        ASSERT_TRUE(RunUntil([&] { return !alive || failures > 0; }));
-        ASSERT_EQ(failures, 0);
+        ASSERT_TRUE(OpenThroughLoader(id)) << "the saved design did not open";
         // As the inscription editor leaves it once it has rendered the texts again. The 3D scene has woken, but its
         // launcher does not open the editor, which would lay these lines, drawn at random, out anew.
         LettoraCache::restoreSavedDesignLettora = false;

@@ -22,6 +22,16 @@ QString SavedDesignsTest::Save() {
     return saver.LastResultKey();
 }
 
+bool SavedDesignsTest::OpenThroughLoader(const QString& id) {
+    VelmSavedDesignLoader& loader = AddLoader();
+    int failures = 0;
+    loader.ResolveFailed.Subscribe(loader, [&] { ++failures; });
+    loader.LoadFailed.Subscribe(loader, [&] { ++failures; });
+    const Ref<VelmSavedDesignLoader> alive(&loader);
+    loader.LoadSavedDesignById(id);
+    return RunUntil([&] { return !alive || failures > 0; }) && failures == 0;
+}
+
 VelmSavedDesignLoader& SavedDesignsTest::AddLoader() {
     Object& object = Root().AddChild("Loader");
     auto& client = object.Add<BackendAccessClient>();

@@ -30,6 +30,9 @@ protected:
 
     /// A loader on the active scene, with a client of its own.
     VelmSavedDesignLoader& AddLoader();
+    /// Opens the design through a new loader, as a row of the list does, and lets it run until it has left the scene;
+    /// false when it failed to resolve or to load.
+    bool OpenThroughLoader(const QString& id);
 
     /// Stores a document for the signed-in account as an upload would, and answers its id.
     QString Store(const VelmSavedDesignDocument& document, const QString& token);

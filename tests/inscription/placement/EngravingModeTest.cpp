@@ -46,6 +46,18 @@ protected:
     EngravingTest() { Enter(kSingleGrave); }
 
     LettoraPlacementManager& Engraving() { return *LettoraPlacementManager::Instance; }
+    /// Movement bounds of this size for the pin, standing where given on its owner.
+    static void Bound(LettoraPin& pin, Vec3 size, Vec3 at = kZero) {
+        Object& bounds = pin.Owner().AddChild("Bounds");
+        bounds.SetLocalPosition(at);
+        bounds.Add<BoxCollider>().size = size;
+        pin.movementBounds = bounds.Get<BoxCollider>();
+    }
+    /// The placement kept for the pin by the memorial in the scene, or else by the grave.
+    const LettoraPlacementData* Kept(const QString& pinId) {
+        return TheBuilder().isMemorialInScene ? Builder::currentMemorialDescription->FindPlacement(pinId, false)
+                                              : Builder::currentGraveDescription->FindPlacement(pinId);
+    }
     CompanyLettoraDescriptionSO& Catalog() { return *content.selectedCompany->CurrentLettoraDescription(); }
     /// A metre in front of the camera that the mode looks through, facing it.
     Object& Stone() {
@@ -202,10 +214,7 @@ TEST_F(EngravingTest, APinSelectedAfterALockedOneOrOneWithTightBoundsKeepsItsOwn
     LettoraPin& tight = AddPin({.id = "lettora-2", .at = {0.15f, 0.1f, 0}});
     LettoraPin& free = AddPin({.id = "lettora-0", .at = {0, -0.12f, 0}});
     // Bounds half as wide as the content allow it half its size.
-    Object& bounds = tight.Owner().AddChild("Bounds");
-    bounds.SetLocalPosition({0.15f, 0.1f, 0});
-    bounds.Add<BoxCollider>().size = {0.1f, 0.1f, 0.02f};
-    tight.movementBounds = bounds.Get<BoxCollider>();
+    Bound(tight, {0.1f, 0.1f, 0.02f}, {0.15f, 0.1f, 0});
     EnterMode();
 
     TapPlane(*Engraving().GetPinById("lettora-1"));
@@ -223,10 +232,7 @@ TEST_F(EngravingTest, APinSelectedAfterALockedOneOrOneWithTightBoundsKeepsItsOwn
 TEST_F(EngravingTest, ClampingEveryPinLeavesAPinWithoutBoundsItsSize) {
     LettoraPin& tight = AddPin({.id = "lettora-2", .at = {0.15f, 0.1f, 0}});
     LettoraPin& free = AddPin({.id = "lettora-0", .at = {0, -0.12f, 0}});
-    Object& bounds = tight.Owner().AddChild("Bounds");
-    bounds.SetLocalPosition({0.15f, 0.1f, 0});
-    bounds.Add<BoxCollider>().size = {0.1f, 0.1f, 0.02f};
-    tight.movementBounds = bounds.Get<BoxCollider>();
+    Bound(tight, {0.1f, 0.1f, 0.02f}, {0.15f, 0.1f, 0});
 
     Engraving().ClampAllScales();
     EXPECT_FLOAT_EQ(tight.universalPlanePrefab->LocalScale().x, 0.5f) << "half as wide bounds, half the size";
@@ -352,9 +358,7 @@ TEST_F(EngravingTest, ANewOrnamentIsDrawnInTheColourThatItsListTicks) {
 // An ornament that its bounds hold in is kept where it is shown, so the AR room and a reopened design show it there.
 TEST_F(EngravingTest, AnOrnamentHeldInByItsBoundsIsKeptWhereItIsShown) {
     LettoraPin& ornament = AddPin({.id = "ornament-1", .type = Type::Ornament, .at = {0, 0.3f, 0}, .content = false});
-    Object& bounds = ornament.Owner().AddChild("Bounds");
-    bounds.Add<BoxCollider>().size = {0.6f, 0.4f, 0.02f};
-    ornament.movementBounds = bounds.Get<BoxCollider>();
+    Bound(ornament, {0.6f, 0.4f, 0.02f});
     ornament.defaultLocalPosition = {0, 0.3f, 0};
     LettoraPlacementManager::lastPlusState = true;
     EnterMode();
@@ -365,9 +369,7 @@ TEST_F(EngravingTest, AnOrnamentHeldInByItsBoundsIsKeptWhereItIsShown) {
 
     const Vec3 shown = ornament.universalPlanePrefab->LocalPosition();
     ASSERT_LT(shown.y, 0.3f) << "the bounds hold it lower than its default";
-    const auto* kept = TheBuilder().isMemorialInScene
-                           ? Builder::currentMemorialDescription->FindPlacement("ornament-1", false)
-                           : Builder::currentGraveDescription->FindPlacement("ornament-1");
+    const auto* kept = Kept("ornament-1");
     ASSERT_TRUE(kept);
     EXPECT_THAT(kept->localPosition, IsAt(shown.x, shown.y, shown.z));
 }
@@ -377,18 +379,14 @@ TEST_F(EngravingTest, AnOrnamentHeldInByItsBoundsIsKeptWhereItIsShown) {
 TEST_F(EngravingTest, ATextThatSelectingMovesIntoItsBoundsIsKeptWhereItNowStands) {
     LettoraPin& text = AddPin({.id = "lettora-3", .at = {0, 0.3f, 0}});
     SavePinPlacement(text, false);
-    Object& bounds = text.Owner().AddChild("Bounds");
-    bounds.Add<BoxCollider>().size = {0.6f, 0.4f, 0.02f};
-    text.movementBounds = bounds.Get<BoxCollider>();
+    Bound(text, {0.6f, 0.4f, 0.02f});
     EnterMode();
     TapPlane(text);
     ASSERT_EQ(Selected(), "lettora-3");
 
     const Vec3 shown = text.universalPlanePrefab->LocalPosition();
     ASSERT_LT(shown.y, 0.3f) << "the bounds hold it lower than it stood";
-    const auto* kept = TheBuilder().isMemorialInScene
-                           ? Builder::currentMemorialDescription->FindPlacement("lettora-3", false)
-                           : Builder::currentGraveDescription->FindPlacement("lettora-3");
+    const auto* kept = Kept("lettora-3");
     ASSERT_TRUE(kept);
     EXPECT_THAT(kept->localPosition, IsAt(shown.x, shown.y, shown.z));
 }

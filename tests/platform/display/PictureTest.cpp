@@ -27,6 +27,32 @@ protected:
         camera.fieldOfView = 40;
     }
 
+    /// A metre square of the grid's material, a metre up and seen square on from 2 m in front, the cube put away.
+    void ShowGridSheet(const std::shared_ptr<Material>& grid) {
+        Root().Child("cube")->SetActive(false);
+        Object& sheet = Root().AddChild("grid");
+        sheet.SetLocalPosition({0, 1, 0});
+        auto& renderer = sheet.Add<Renderer>();
+        MeshData square;
+        square.vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+        square.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        square.triangles = {0, 1, 2, 0, 2, 3};
+        renderer.mesh = std::make_shared<Mesh>(std::move(square));
+        renderer.SetSharedMaterial(grid);
+        eye.SetLocalPosition({0, 1, 2});
+        eye.SetRotation(LookRotation({0, 0, -1}));
+    }
+
+    /// A 20 × 20 mask, white but for the black block of these columns and rows (inclusive), as the grid reads one.
+    static TexturePtr LeftOut(int firstColumn, int lastColumn, int firstRow, int lastRow) {
+        QImage image(20, 20, QImage::Format_RGBA8888);
+        image.fill(Qt::white);
+        for (int y = firstRow; y <= lastRow; ++y) {
+            for (int x = firstColumn; x <= lastColumn; ++x) image.setPixelColor(x, y, Qt::black);
+        }
+        return Texture::FromImage(image, {.mipmaps = false, .repeat = false, .linear = true});
+    }
+
     static bool IsRed(QColor color) {
         return color.redF() > color.greenF() + 0.25f && color.redF() > color.blueF() + 0.25f;
     }
@@ -71,29 +97,13 @@ TEST_F(Picture, AnEmptySizeGivesNoPictureAndAnError) {
 /// A metre square of measuring grid, 10 cm cells and 1 cm lines in red, facing a camera 2 m in front of it, with
 /// a hole of 0.3 x 0.3 m in its middle.
 TEST_F(Picture, TheGridDrawsItsLinesAndLeavesItsHolesClear) {
-    Root().Child("cube")->SetActive(false);
     auto grid = std::make_shared<Material>();
     grid->shader = "Grid";
     grid->Set("_Color", Color{0.8f, 0.05f, 0.05f, 1});
     grid->Set("_GridCell", Vec4(0.1f, 5, 0.01f, 0));
     // The middle 0.3 m of the metre square is kept clear.
-    QImage holes(20, 20, QImage::Format_RGBA8888);
-    holes.fill(Qt::white);
-    for (int y = 7; y < 13; ++y) {
-        for (int x = 7; x < 13; ++x) holes.setPixelColor(x, y, Qt::black);
-    }
-    grid->Set("_Holes", Texture::FromImage(holes, {.mipmaps = false, .repeat = false, .linear = true}));
-    Object& sheet = Root().AddChild("grid");
-    sheet.SetLocalPosition({0, 1, 0});
-    auto& renderer = sheet.Add<Renderer>();
-    MeshData square;
-    square.vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
-    square.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    square.triangles = {0, 1, 2, 0, 2, 3};
-    renderer.mesh = std::make_shared<Mesh>(std::move(square));
-    renderer.SetSharedMaterial(grid);
-    eye.SetLocalPosition({0, 1, 2});
-    eye.SetRotation(LookRotation({0, 0, -1}));
+    grid->Set("_Holes", LeftOut(7, 12, 7, 12));
+    ShowGridSheet(grid);
 
     // 0.35 m above the middle lies 29 pixels up, between two horizontal lines; the line x = 0 runs down the middle
     // column, and 5 cm beside it is the inside of a cell.
@@ -109,34 +119,15 @@ TEST_F(Picture, TheGridDrawsItsLinesAndLeavesItsHolesClear) {
 
 TEST_F(Picture, TheGridsHolesAndCoverageLieWhereTheAppPutsThemAsSeenFromTheFront) {
     // Seen from its front, a sheet's +x is on the onlooker's left: a hole and the air at its least x lie on the right.
-    Root().Child("cube")->SetActive(false);
     auto grid = std::make_shared<Material>();
     grid->shader = "Grid";
     grid->Set("_Color", Color{0.8f, 0.05f, 0.05f, 1});
     // Lines as wide as their spacing: the whole area is drawn.
     grid->Set("_GridCell", Vec4(0.1f, 1, 0.1f, 0));
-    const auto leftOut = [](int firstColumn, int lastColumn, int firstRow, int lastRow) {
-        QImage image(20, 20, QImage::Format_RGBA8888);
-        image.fill(Qt::white);
-        for (int y = firstRow; y <= lastRow; ++y) {
-            for (int x = firstColumn; x <= lastColumn; ++x) image.setPixelColor(x, y, Qt::black);
-        }
-        return Texture::FromImage(image, {.mipmaps = false, .repeat = false, .linear = true});
-    };
     // A hole from x -0.4 to -0.15 in the upper half, and no stone below y -0.25 at x above 0.
-    grid->Set("_Holes", leftOut(2, 6, 2, 8));
-    grid->Set("_Coverage", leftOut(10, 19, 15, 19));
-    Object& sheet = Root().AddChild("grid");
-    sheet.SetLocalPosition({0, 1, 0});
-    auto& renderer = sheet.Add<Renderer>();
-    MeshData square;
-    square.vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
-    square.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    square.triangles = {0, 1, 2, 0, 2, 3};
-    renderer.mesh = std::make_shared<Mesh>(std::move(square));
-    renderer.SetSharedMaterial(grid);
-    eye.SetLocalPosition({0, 1, 2});
-    eye.SetRotation(LookRotation({0, 0, -1}));
+    grid->Set("_Holes", LeftOut(2, 6, 2, 8));
+    grid->Set("_Coverage", LeftOut(10, 19, 15, 19));
+    ShowGridSheet(grid);
 
     // 82.4 pixels a metre at 2 m with a field of view of 40°; +x runs to the left of the picture.
     const QImage picture = view.Render(camera, {160, 120});
