@@ -102,7 +102,13 @@ void Compose(QSize size) {
     journey.Wait(0.6f);
     journey.Settle();
     ASSERT_NE(journey.Find("lettoraEditPanel"), nullptr);
-    journey.Tap(journey.Locate("palette") + QPoint(0, journey.Find("palette")->height() / 2 - 12));
+    // On a phone the panel is a strip across the palette too: the press goes to the end of the palette it leaves.
+    const QQuickItem* palette = journey.Find("palette");
+    const QQuickItem* shown = journey.Find("lettoraEditPanel");
+    const QRectF strip = shown->mapRectToScene(shown->boundingRect());
+    const QPoint low = journey.Locate("palette") + QPoint(0, palette->height() / 2 - 12);
+    const QPoint high = journey.Locate("palette") - QPoint(0, palette->height() / 2 - 12);
+    journey.Tap(strip.contains(low) ? high : low);
     EXPECT_EQ(LettoraUIManager::Current()->ActiveField(), nullptr);
     journey.Wait(0.12f);
     EXPECT_NE(journey.Find("lettoraEditPanel"), nullptr) << "it fades rather than vanish";

@@ -64,6 +64,9 @@ TEST(LookCheck, FindsWhatTheScreensShouldNotShow) {
         {"Text { x: 10; y: 10; text: 'dd.mm.rrrr'; font.pixelSize: 16 }\n"
          "Text { x: 40; y: 12; text: '✝'; font.pixelSize: 16 }",
          "text over text: \"dd.mm.rrrr\" and \"✝\""},
+        {"Flickable { x: 10; y: 10; width: 200; height: 45; clip: true; contentHeight: 140\n" + Button(0, 0) + "\n" +
+             Button(100, 0, "Open") + "\n}",
+         "caption cut by its scrolling area: \"Save\""},
         {Button(10, 10) + "\nRectangle { x: 50; y: 0; width: 200; height: 100; color: 'white' }",
          "half covered: \"Save\" under QQuickRectangle"},
     };
@@ -71,6 +74,16 @@ TEST(LookCheck, FindsWhatTheScreensShouldNotShow) {
         Screen screen(example.body);
         EXPECT_THAT(screen.Problems(), testing::Contains(testing::StartsWith(example.problem))) << example.problem;
     }
+}
+
+TEST(LookCheck, LeavesARowThatAListCutsAcrossToTheList) {
+    // Icon and caption side by side, cut alike by the list's lower edge.
+    Screen screen(
+        "Flickable { x: 10; y: 10; width: 200; height: 70; clip: true; contentHeight: 200\n"
+        "Column { Repeater { model: 4; Button { width: 200; height: 48; text: 'Verse ' + index; "
+        "contentItem: Row { Text { text: 'drag_indicator'; font.family: 'Material Icons'; "
+        "font.pixelSize: 24 } Text { text: 'Verse ' + index; font.pixelSize: 16 } } } } } }");
+    EXPECT_THAT(screen.Problems(), testing::IsEmpty());
 }
 
 TEST(LookCheck, LeavesWhatAPanelHidesWholeToThePanel) {

@@ -3,6 +3,7 @@
 #include "builder/Builder.h"
 #include "capture/MailSender.h"
 #include "inscription/editor/LettoraFieldData.h"
+#include "inscription/editor/LettoraUIManager.h"
 #include "menu/MenuManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
@@ -188,7 +189,18 @@ public:
             Look("date-line");
             composer.TypeInto(dates.date1Data->Owner(), "12.03.1941");
             composer.TypeInto(dates.date2Data->Owner(), "29.02.2024");
-            journey_.Tap(composer.OnField(composer.Lines().front()->Owner()));
+            // The name chosen again: its panel stands below or above it and leaves it in sight.
+            composer.Deselect();
+            const Object& name = composer.Lines().front()->Owner();
+            journey_.Tap(composer.OnField(name));
+            journey_.Wait(0.6f);
+            journey_.Settle();
+            ASSERT_EQ(LettoraUIManager::Current()->ActiveField(), &name);
+            const QQuickItem* panel = journey_.Find("lettoraEditPanel");
+            ASSERT_TRUE(panel);
+            EXPECT_FALSE(
+                panel->mapRectToScene(panel->boundingRect()).intersects(composer.FieldBox(name).adjusted(2, 2, -2, -2)))
+                << "the panel covers the line it edits";
             Look("edit-panel");
             composer.Deselect();
             Look("composed");

@@ -30,13 +30,13 @@ QPoint Composer::OnCanvas(double across, double down) {
     return canvas.mapToScene(QPointF(canvas.width() * across, canvas.height() * down)).toPoint();
 }
 
-QPoint Composer::OnField(const Object& field) {
+QRect Composer::FieldBox(const Object& field) {
     QQuickItem& canvas = Canvas();
     const auto& box = *field.Get<RectBox>();
     const double scale = canvas.width() / LettoraCanvasLayout::kCanvasSize;
     const double shift = (LettoraCanvasLayout::kCanvasSize - Editor().Layout().totalHeight) / 2;
-    const QPointF middle(box.position.x + box.size.x / 2, box.position.y + shift + box.size.y / 2);
-    return canvas.mapToScene(middle * scale).toPoint();
+    const QRectF onCanvas(box.position.x, box.position.y + shift, box.size.x, box.size.y);
+    return canvas.mapRectToScene(QRectF(onCanvas.topLeft() * scale, onCanvas.size() * scale)).toRect();
 }
 
 QPoint Composer::Entry(const QString& text) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QQuickItem;
@@ -22,8 +23,10 @@ public:
     QQuickItem& Canvas();
     /// A window point on the canvas, at a fraction of its width and height.
     QPoint OnCanvas(double across, double down);
+    /// A field's box on the window.
+    QRect FieldBox(const Object& field);
     /// The middle of a field's box on the window.
-    QPoint OnField(const Object& field);
+    QPoint OnField(const Object& field) { return FieldBox(field).center(); }
     /// The palette entry that shows this text.
     QPoint Entry(const QString& text);
     /// Carries an entry sideways out of the palette and over the stone, and lets go there.

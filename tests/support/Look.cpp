@@ -108,6 +108,28 @@ bool Captioned(const QQuickItem& button) {
     return group && ButtonsIn(*group) == 1 && ShowsCaption(*group);
 }
 
+/// The icons and the captions that a button shows, in the window's coordinates.
+void IconsAndCaptions(const QQuickItem& item, std::vector<QRectF>& icons, std::vector<QRectF>& captions) {
+    if (!item.isVisible() || item.opacity() < 0.01) return;
+    if (IsIcon(item))
+        icons.push_back(item.mapRectToScene(item.boundingRect()));
+    else if (item.inherits("QQuickText") && !item.property("text").toString().trimmed().isEmpty())
+        captions.push_back(item.mapRectToScene(item.boundingRect()));
+    for (const QQuickItem* child : item.childItems()) IconsAndCaptions(*child, icons, captions);
+}
+
+/// A scrolling area that stops with a button's icon in sight and its caption half out of it: the customer sees an
+/// icon whose words are cut. A row of a list that is cut across, icon and caption alike, is only scrolled.
+bool CaptionCutByScrolling(const QQuickItem& button, const QRectF& clip) {
+    std::vector<QRectF> icons, captions;
+    IconsAndCaptions(button, icons, captions);
+    const bool iconShown = !icons.empty() && std::all_of(icons.begin(), icons.end(),
+                                                         [&](const QRectF& icon) { return Within(icon, clip); });
+    return iconShown && std::any_of(captions.begin(), captions.end(), [&](const QRectF& caption) {
+               return Overlap(caption, clip) && !Within(caption, clip);
+           });
+}
+
 struct Walker {
     QRectF window;
     QStringList problems;
@@ -145,6 +167,8 @@ struct Walker {
         }
         if (IsButton(item) && ShowsIcon(item) && !Captioned(item))
             problems << "icon without a caption: " + NameOf(item);
+        if (IsButton(item) && inList && !OnCard(item) && CaptionCutByScrolling(item, clip))
+            problems << "caption cut by its scrolling area: " + NameOf(item);
 
         // What an item paints itself, as the inscription's canvas does its lines and hints.
         for (const QVariant& text : item.property("paintedTexts").toList()) {

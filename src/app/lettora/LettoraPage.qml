@@ -456,7 +456,7 @@ Item {
         width: palette.width
         height: palette.height
         radius: palette.radius
-        visible: palette.visible && editPanel.visible && editPanel.x + panelRoom.x < palette.x + palette.width
+        visible: editPanel.inSight && editPanel.overPalette
         color: Qt.rgba(Theme.panel.r, Theme.panel.g, Theme.panel.b, 0.85)
 
         MouseArea {
@@ -479,6 +479,7 @@ Item {
             id: editPanel
             screen: page.screen
             canvasRect: Qt.rect(stage.x + canvas.x, stage.y + canvas.y - panelRoom.y, canvas.width, canvas.height)
+            overPalette: palette.visible && x + panelRoom.x < palette.x + palette.width
         }
     }
 
@@ -528,7 +529,7 @@ Item {
             const inList = entries.mapFromItem(page, mouse.x, mouse.y);
             const entry = palette.visible && list.contains(list.mapFromItem(page, mouse.x, mouse.y))
                     ? entries.childAt(inList.x, inList.y) : null;
-            const overPanel = editPanel.visible && editPanel.contains(inPanel);
+            const overPanel = editPanel.inSight && editPanel.contains(inPanel);
             const overField = lines.contains(onLines) && canvas.fieldAt(onLines) !== null;
             // The line being typed in keeps what was typed before it is let go.
             if (!overPanel && !overField)
