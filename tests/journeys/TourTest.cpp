@@ -7,6 +7,7 @@
 #include "menu/MenuManager.h"
 #include "platform/locale/Localization.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/ScreenAnchor.h"
 #include "support/Composer.h"
 #include "support/Engraving.h"
 #include "support/Journey.h"
@@ -43,6 +44,26 @@ public:
         journey_.Shot(step);
         EXPECT_THAT(captions_.missing, testing::IsEmpty()) << step.toStdString() << " has captions without a text";
         captions_.missing.clear();
+        // No plus lies on what is engraved, where the 3D view draws it.
+        for (const ScreenKeepOff* content : ScreenKeepOff::Active()) {
+            const QRectF engraved =
+                content->Seen().adjusted(content->margin, content->margin, -content->margin, -content->margin);
+            if (engraved.isEmpty()) continue;
+            for (const QQuickItem* marker : Markers(*journey_.Window().contentItem()))
+                EXPECT_FALSE(marker->mapRectToScene(marker->boundingRect()).intersects(engraved))
+                    << step.toStdString() << ": a plus on " << content->Owner().name.toStdString();
+        }
+    }
+
+    static std::vector<const QQuickItem*> Markers(const QQuickItem& item) {
+        std::vector<const QQuickItem*> found;
+        if (!item.isVisible()) return found;
+        if (item.objectName() == "pinMarker") found.push_back(&item);
+        for (const QQuickItem* child : item.childItems()) {
+            const auto below = Markers(*child);
+            found.insert(found.end(), below.begin(), below.end());
+        }
+        return found;
     }
 
     void Menu() {

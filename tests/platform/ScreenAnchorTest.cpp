@@ -1,3 +1,4 @@
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/ScreenAnchor.h"
 #include "support/Support.h"
@@ -92,6 +93,29 @@ TEST_F(Markers, MoveWhollyOffTheRectanglesKeptFree) {
     ScreenAnchor::ProjectAll(std::vector<ScreenAnchor*>{&plus}, std::vector<QRectF>{content});
     EXPECT_NEAR(Point(plus).x(), at.x(), 1e-6);
     EXPECT_NEAR(Point(plus).y(), content.bottom() + 35, 1e-3) << "below it, the way it was off the middle";
+}
+
+// Content engraved on the stone is kept free while it is shown: the plus of the empty place beside it moves off it.
+TEST_F(Markers, KeepOffWhatIsShownAndOnlyWhileItIs) {
+    Object& content = Root().AddChild("content");
+    content.Add<BoxCollider>().size = {0.2f, 0.04f, 0.001f};
+    content.Add<ScreenKeepOff>();
+    StepFrame();
+    const std::vector<QRectF> seen = ScreenKeepOff::AllSeen({});
+    ASSERT_EQ(seen.size(), 1u);
+    // 0.2 m three metres away, seen whole, with its margin around it.
+    EXPECT_TRUE(seen[0].contains(QPointF(640, 400)));
+    EXPECT_GT(seen[0].width(), seen[0].height() * 3);
+
+    ScreenAnchor& plus = Marker({0, -0.01f, 0}, QSizeF(60, 70));
+    ScreenAnchor::ProjectAll(std::vector<ScreenAnchor*>{&plus}, ScreenKeepOff::AllSeen({}));
+    EXPECT_GE(Point(plus).y() - 35, seen[0].bottom() - 1e-3) << "below it, whole";
+
+    content.SetActive(false);
+    StepFrame();
+    EXPECT_TRUE(ScreenKeepOff::AllSeen({}).empty());
+    ScreenAnchor::ProjectAll(std::vector<ScreenAnchor*>{&plus}, ScreenKeepOff::AllSeen({}));
+    EXPECT_LT(std::abs(Point(plus).y() - 400), 35) << "back where its place is";
 }
 
 }  // namespace

@@ -21,11 +21,22 @@ Item {
                                                                         anchor.point.y - plus.height / 2)) : 0
     readonly property real placedX: anchor ? Math.max(room.x, Math.min(room.x + room.width - width,
                                                                         anchor.point.x - width / 2)) : 0
+    // While an ornament's place has its choice open, the other places' pluses step back, so that the choice, which
+    // opens beside its own plus, lies over none of them. A press beside the choice closes it and brings them back.
+    readonly property bool otherChoiceOpen: {
+        const markers = holder ? holder.children : [];
+        for (let index = 0; index < markers.length; ++index) {
+            const item = markers[index].item;
+            if (item && item.objectName === "pinContextMenu" && item.visible)
+                return !plus.chosen;
+        }
+        return false;
+    }
     x: placedX
     y: placedY
     width: Math.max(plus.width, name.implicitWidth)
-    height: plus.height + name.height
-    visible: anchor ? anchor.inFront : false
+    height: plus.height + (name.visible ? name.anchors.topMargin + name.height : 0)
+    visible: anchor ? anchor.inFront && !otherChoiceOpen : false
 
     // Pluses of places that lie close together on the stone move apart on the screen, so that each can be pressed.
     Binding {

@@ -302,6 +302,8 @@ void LettoraPlacementManager::Rebuild() {
 
 void LettoraPlacementManager::WirePin(LettoraPin& pin) {
     // The screen draws the placeholder as a plus that can be pressed, and the context menu as a small popup beside it.
+    // The pluses keep off the content that the place shows, so that none covers what is engraved.
+    if (Object* plane = PlaneOf(pin); plane && !plane->Get<ScreenKeepOff>()) plane->Add<ScreenKeepOff>();
     if (Object* placeholder = pin.uiPlaceholder) {
         ScreenAnchor* anchor = placeholder->GetInChildren<ScreenAnchor>(Search::IncludeInactive);
         if (!anchor) anchor = &placeholder->Add<ScreenAnchor>();

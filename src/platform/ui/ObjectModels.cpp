@@ -53,7 +53,7 @@ void ChildModel::Refresh() {
 
 void AnchorModel::Refresh() {
     std::vector<Object*> objects;
-    ScreenAnchor::ProjectAll(ScreenAnchor::Active(), ScreenKeptFree::Current());
+    ScreenAnchor::ProjectAll(ScreenAnchor::Active(), ScreenKeepOff::AllSeen(ScreenKeptFree::Current()));
     for (ScreenAnchor* anchor : ScreenAnchor::Active()) objects.push_back(&anchor->Owner());
     Show(std::move(objects));
 }

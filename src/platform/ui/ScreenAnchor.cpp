@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Runtime.h"
 
@@ -75,7 +76,64 @@ void ScreenAnchor::ProjectAll(std::span<ScreenAnchor* const> anchors, std::span<
         }
         if (!moved) break;
     }
+    // A marker caught between two that stay, pushed back and forth along one axis, goes the least way, in any of the
+    // four directions, to a spot that is clear of everything.
+    const auto covers = [&](size_t i, QPointF at) {
+        for (size_t j = 0; j < entries.size(); ++j) {
+            if (j == i || !roomy(j)) continue;
+            const QSizeF room = (entries[i].room + entries[j].room) / 2;
+            const QPointF apart = entries[j].point - at;
+            if (room.width() - std::abs(apart.x()) > 0.5 && room.height() - std::abs(apart.y()) > 0.5) return true;
+        }
+        return false;
+    };
+    constexpr double kStep = 4;
+    constexpr int kSteps = 60;
+    for (size_t i = 0; i < anchors.size(); ++i) {
+        if (!roomy(i) || entries[i].stays || !covers(i, entries[i].point)) continue;
+        const QPointF from = entries[i].point;
+        for (int step = 1; step <= kSteps; ++step) {
+            const double by = step * kStep;
+            const QPointF ways[] = {{0, by}, {by, 0}, {-by, 0}, {0, -by}};
+            const auto clear =
+                std::find_if(std::begin(ways), std::end(ways), [&](QPointF way) { return !covers(i, from + way); });
+            if (clear != std::end(ways)) {
+                entries[i].point = from + *clear;
+                break;
+            }
+        }
+    }
     for (size_t i = 0; i < anchors.size(); ++i) anchors[i]->Show(entries[i].point, entries[i].inFront);
+}
+
+QRectF ScreenKeepOff::Seen() const {
+    const Camera* camera = Camera::Main();
+    const BoxCollider* box = Owner().Get<BoxCollider>();
+    if (!camera || !box || !Owner().IsActiveInHierarchy()) return {};
+    const float height = Runtime::Get().screenSize.y;
+    const Vec3 half = box->size * 0.5f;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    // Every corner of the box, so that a box turned or bent on the stone is held whole.
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 offset((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vec3 seen = camera->WorldToScreenPoint(Owner().TransformPoint(box->center + half * offset));
+        if (seen.z <= camera->nearClip) return {};
+        const double x = seen.x, y = height - seen.y;
+        if (corner == 0) {
+            left = right = x, top = bottom = y;
+        } else {
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-margin, -margin, margin, margin);
+}
+
+std::vector<QRectF> ScreenKeepOff::AllSeen(std::span<const QRectF> given) {
+    std::vector<QRectF> rects(given.begin(), given.end());
+    for (const ScreenKeepOff* keepOff : Active()) {
+        if (const QRectF seen = keepOff->Seen(); !seen.isEmpty()) rects.push_back(seen);
+    }
+    return rects;
 }
 
 namespace {

@@ -50,6 +50,21 @@ private:
     bool inFront_ = false;
 };
 
+/// Something shown in the scene that markers keep off, as content engraved on a stone, which no plus may cover: the
+/// rectangle of the window that the box of its object covers, as the main camera sees it now.
+class ScreenKeepOff : public Tracked<ScreenKeepOff> {
+    Q_OBJECT
+
+public:
+    /// Room left around the box, in pixels.
+    double margin = 4;
+
+    /// Empty while its object has no box or the box is not in front of the camera.
+    QRectF Seen() const;
+    /// The rectangles of every one that is active, after those given.
+    static std::vector<QRectF> AllSeen(std::span<const QRectF> given);
+};
+
 /// Rectangles of the window that markers keep off, as the content that the customer is handling and its handles,
 /// which the screen reports. One is enough for a window.
 class ScreenKeptFree : public Component {
