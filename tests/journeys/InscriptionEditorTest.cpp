@@ -272,6 +272,19 @@ void ReachTheLayoutOperations(QSize size) {
     selectLine(late);
     ASSERT_EQ(journey.GetApp().GetRuntime().ActiveScene().Root().GetInChildren<LettoraEditPanel>()->Mode(),
               LettoraEditPanel::LettoraMode::DatelineEdit);
+    // From the first row of the panel's buttons, Tab reaches Delete, whose row comes into sight where the rows scroll.
+    journey.Tap("alignCenter");
+    for (int press = 0; press < 20 && journey.Window().activeFocusItem() != journey.Find("delete"); ++press)
+        journey.Key(Qt::Key_Tab);
+    const QQuickItem* remove = journey.Find("delete");
+    const QQuickItem* rows = journey.Find("editPanelScroll");
+    ASSERT_TRUE(remove && rows);
+    ASSERT_EQ(journey.Window().activeFocusItem(), remove);
+    journey.Settle();
+    EXPECT_TRUE(rows->mapRectToScene(rows->boundingRect())
+                    .adjusted(-1, -1, 1, 1)
+                    .contains(remove->mapRectToScene(remove->boundingRect())))
+        << "the focused button is in sight";
     composer.Slide("sizeSlider", 0.1, 0.5);
     ASSERT_GT(late.spacerHeight, early.spacerHeight);
     EXPECT_TRUE(usable("syncAllDateLineSizes"));

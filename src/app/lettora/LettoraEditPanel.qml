@@ -186,13 +186,25 @@ Panel {
         }
     }
 
-    // A button of the panel: its icon over a caption of a few words, which may take two lines.
+    // A button of the panel: its icon over a caption of a few words, which may take two lines. Reached with Tab in a
+    // row that is scrolled away, it brings its row into sight.
     component PanelButton: ToggleButton {
         property string key
         fixedWidth: panel.buttonWidth
         height: panel.buttonHeight
         text: panel.shortCaption(key)
         Accessible.name: panel.caption(key)
+        onActiveFocusChanged: if (activeFocus) panel.bringRowIntoSight(y)
+    }
+
+    function bringRowIntoSight(rowY) {
+        const top = Math.round(rowY / rowStep) * rowStep;
+        const lowest = top - (rowsShown - 1) * rowStep;
+        if (scroller.contentY > top || scroller.contentY < lowest) {
+            settling.stop();
+            scroller.contentY = Math.max(0, Math.min(scroller.contentY > top ? top : lowest, scroller.contentHeight
+                                                     - scroller.height));
+        }
     }
 
     Grid {
