@@ -24,6 +24,7 @@ namespace velmora {
 namespace {
 
 constexpr int kFrames = 60;
+constexpr int kFramesATurn = 5;
 constexpr int kRestMs = 2000;
 
 double Median(std::vector<double> values) {
@@ -168,19 +169,29 @@ std::map<std::string, double> MeasureFrames(App& app) {
     // The first frames compile shaders and decode pictures.
     Orbit(watch);
 
-    // Frames with and without the controls take turns, so that a busy machine slows both alike.
+    // Frames with and without the controls take turns, a few at a time, so that a busy machine slows both alike. The
+    // first frame after the controls come or go is left out, as no orbit has it: right after they went, it took about
+    // two thirds of what the 3D view alone takes in a steady orbit, and so made the controls look costly.
     const auto overlays = Overlays(window);
     if (overlays.empty())
         std::fputs("Nothing is drawn over the 3D view, so the ratio compares it with itself.\n", stderr);
     std::vector<double> logic, whole, viewAlone;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        const Orbiting full = OrbitOnce(watch);
-        logic.push_back(full.logicMs);
-        whole.push_back(full.frameMs);
-        for (QQuickItem* item : overlays) item->setVisible(false);
-        const Orbiting alone = OrbitOnce(watch);
-        viewAlone.push_back(alone.frameMs - alone.logicMs);
-        for (QQuickItem* item : overlays) item->setVisible(true);
+    const auto show = [&](bool shown) {
+        for (QQuickItem* item : overlays) item->setVisible(shown);
+        OrbitOnce(watch);
+    };
+    for (int frame = 0; frame < kFrames; frame += kFramesATurn) {
+        for (int turn = 0; turn < kFramesATurn; ++turn) {
+            const Orbiting full = OrbitOnce(watch);
+            logic.push_back(full.logicMs);
+            whole.push_back(full.frameMs);
+        }
+        show(false);
+        for (int turn = 0; turn < kFramesATurn; ++turn) {
+            const Orbiting alone = OrbitOnce(watch);
+            viewAlone.push_back(alone.frameMs - alone.logicMs);
+        }
+        show(true);
     }
     watch.WaitForFrame();
 
