@@ -58,6 +58,14 @@ protected:
         return TheBuilder().isMemorialInScene ? Builder::currentMemorialDescription->FindPlacement(pinId, false)
                                               : Builder::currentGraveDescription->FindPlacement(pinId);
     }
+    /// Content that its bounds hold lower than the height of 0.3 it came with is kept where it is shown.
+    void ExpectHeldLowerAndKeptWhereShown(const LettoraPin& pin) {
+        const Vec3 shown = pin.universalPlanePrefab->LocalPosition();
+        ASSERT_LT(shown.y, 0.3f) << "the bounds hold it lower than it came";
+        const auto* kept = Kept(pin.pinId);
+        ASSERT_TRUE(kept);
+        EXPECT_THAT(kept->localPosition, IsAt(shown.x, shown.y, shown.z));
+    }
     CompanyLettoraDescriptionSO& Catalog() { return *content.selectedCompany->CurrentLettoraDescription(); }
     /// A metre in front of the camera that the mode looks through, facing it.
     Object& Stone() {
@@ -366,12 +374,7 @@ TEST_F(EngravingTest, AnOrnamentHeldInByItsBoundsIsKeptWhereItIsShown) {
     ornament.contextMenu->Child("Ornament")->Get<Button>()->click();
     ScreenTest::Exposed<Object>("engravingContent").Children().at(1)->Get<Button>()->click();
     StepFrame();
-
-    const Vec3 shown = ornament.universalPlanePrefab->LocalPosition();
-    ASSERT_LT(shown.y, 0.3f) << "the bounds hold it lower than its default";
-    const auto* kept = Kept("ornament-1");
-    ASSERT_TRUE(kept);
-    EXPECT_THAT(kept->localPosition, IsAt(shown.x, shown.y, shown.z));
+    ExpectHeldLowerAndKeptWhereShown(ornament);
 }
 
 // Selecting a text to colour it clamps it into its bounds; where it then stands is where it is kept, so that the
@@ -383,12 +386,7 @@ TEST_F(EngravingTest, ATextThatSelectingMovesIntoItsBoundsIsKeptWhereItNowStands
     EnterMode();
     TapPlane(text);
     ASSERT_EQ(Selected(), "lettora-3");
-
-    const Vec3 shown = text.universalPlanePrefab->LocalPosition();
-    ASSERT_LT(shown.y, 0.3f) << "the bounds hold it lower than it stood";
-    const auto* kept = Kept("lettora-3");
-    ASSERT_TRUE(kept);
-    EXPECT_THAT(kept->localPosition, IsAt(shown.x, shown.y, shown.z));
+    ExpectHeldLowerAndKeptWhereShown(text);
 }
 
 // A grave or memorial that shows a text for the first time, as after choosing another grave, draws it in the colour
